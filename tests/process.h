@@ -1,0 +1,24 @@
+// Runs the real rfcalc binary with its standard input read from a file and its
+// standard output and error caught, as a shell pipeline would.
+#pragma once
+
+#include <string>
+
+namespace rfcalc {
+
+struct ProcessResult {
+  bool finished = false;  // false: killed after the time limit
+  int exit_status = -1;   // the status passed to exit, when it exited
+  std::string out;
+  std::string err;
+};
+
+// Runs `argv0` with `input` as its whole standard input and waits at most
+// `seconds`; a run that takes longer is killed and reported unfinished.
+ProcessResult RunProcess(const std::string& argv0, const std::string& input,
+                         double seconds);
+
+// Reads a whole file as bytes.
+std::string ReadFile(const std::string& path);
+
+}  // namespace rfcalc
