@@ -12,6 +12,8 @@
 namespace rfcalc {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(LoopTest, StartShowsTheMenuOnceAndWaits) {
   EXPECT_EQ(Session(""), kMenu);
   EXPECT_EQ(Session(" \n\n\t \n"), kMenu);  // only Enter: still waiting
@@ -24,7 +26,7 @@ TEST(LoopTest, OnlyALowercaseQEnds) {
   EXPECT_EQ(Session("Q quit q. 1a 01 n 100 8 0 \n"), Menus(10));
   EXPECT_EQ(Session("Q quit q. 1a 01 n q 1 7.1 1\n"), Menus(7));
   // A NUL byte inside a word is part of it.
-  EXPECT_EQ(Session(std::string("1\0 q", 4)), Menus(2));
+  EXPECT_EQ(Session("1\0 q"s), Menus(2));
 }
 
 TEST(LoopTest, WavelengthSessionToTheByte) {

@@ -24,7 +24,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 ProcessResult RunProcess(const std::string& argv0, const std::string& input,
-                         double seconds) {
+                         double seconds, bool close_stdin) {
   char dir_template[] = "/tmp/rfcalc-run-XXXXXX";
   const std::string dir = mkdtemp(dir_template);
   const std::string in_path = dir + "/in", out_path = dir + "/out",
@@ -33,7 +33,11 @@ ProcessResult RunProcess(const std::string& argv0, const std::string& input,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+  if (close_stdin) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(),

@@ -1,0 +1,77 @@
+// Whatever arrives on standard input, the real binary ends promptly with
+// status 0, writes nothing to standard error, and writes exactly the
+// dialogue's text into the pipe: the same bytes as the in-process session.
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/process.h"
+#include "tests/transcript.h"
+
+namespace rfcalc {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr double kSecondsAllowed = 20;
+
+std::string Noise(std::size_t size, unsigned seed, int lowest) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> byte(lowest, 255);
+  std::string noise(size, '\0');
+  for (char& c : noise) c = static_cast<char>(byte(random));
+  return noise;
+}
+
+std::string ManyScreens(int count) {
+  static const char* const kScreens[] = {
+      "1 7.1 0.96\n", "2 450 2\n", "3 50 75\n", "4 10\n", "5 3.5\n",
+      "6 22\n",       "6 15\n",    "7 -15\n",   "n\n",    "99\n",
+  };
+  std::string typed;
+  for (int i = 0; i < count; ++i) typed += kScreens[i % 10];
+  return typed + "q\n";
+}
+
+TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
+  const std::string megabytes(4 << 20, 'a');
+  const std::string digits(4 << 20, '7');
+  static const struct {
+    const char* name;
+    std::string typed;
+  } kCases[] = {
+      {"empty", ""},
+      {"only white space", std::string(100000, ' ') + "\n\t\n"},
+      {"NUL bytes", "1\0 7\0.1 1 \0\0\0 q\0 q"s},
+      {"word of megabytes", megabytes + " 1 7.1 1 " + megabytes},
+      {"value of megabytes", "3 " + digits + " 1 " + digits + "." + digits},
+      {"whole value out of range", "3 99999999999 -99999999999 2 2147483648 q"},
+      {"real value out of range", "1 1e999 1 7.1 -1e999 7 1e99999 q"},
+      {"tiny real value", "1 1e-999 1 q"},
+      {"high bytes", Noise(1 << 20, 1, 128)},
+      {"binary noise", Noise(1 << 20, 2, 0)},
+      {"noise after a code", "1 " + Noise(1 << 16, 3, 0)},
+      {"thousands of screens", ManyScreens(5000)},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult run = RunProcess(RFCALC_BINARY, c.typed, kSecondsAllowed);
+    ASSERT_TRUE(run.finished) << c.name;
+    EXPECT_EQ(run.exit_status, 0) << c.name;
+    EXPECT_EQ(run.err, "") << c.name;
+    EXPECT_TRUE(run.out == Session(c.typed)) << c.name;  // too long to print
+    EXPECT_EQ(run.out.find("\x1b[H"), std::string::npos) << c.name;
+  }
+}
+
+TEST(HostileInputTest, StandardInputClosed) {
+  const ProcessResult run = RunProcess(RFCALC_BINARY, "", kSecondsAllowed,
+                                       /*close_stdin=*/true);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, kMenu);
+}
+
+}  // namespace
+}  // namespace rfcalc
