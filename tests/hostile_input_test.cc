@@ -55,7 +55,7 @@ TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
       {"thousands of screens", ManyScreens(5000)},
   };
   for (const auto& c : kCases) {
-    const ProcessResult run = RunProcess(RFCALC_BINARY, c.typed, kSecondsAllowed);
+    const ProcessResult run = RunProcess({RFCALC_BINARY}, c.typed, kSecondsAllowed);
     ASSERT_TRUE(run.finished) << c.name;
     EXPECT_EQ(run.exit_status, 0) << c.name;
     EXPECT_EQ(run.err, "") << c.name;
@@ -65,7 +65,7 @@ TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
 }
 
 TEST(HostileInputTest, StandardInputClosed) {
-  const ProcessResult run = RunProcess(RFCALC_BINARY, "", kSecondsAllowed,
+  const ProcessResult run = RunProcess({RFCALC_BINARY}, "", kSecondsAllowed,
                                        /*close_stdin=*/true);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exit_status, 0);

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -23,8 +22,9 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-ProcessResult RunProcess(const std::string& argv0, const std::string& input,
-                         double seconds, bool close_stdin) {
+ProcessResult RunProcess(const std::vector<std::string>& argv,
+                         const std::string& input, double seconds,
+                         bool close_stdin) {
   char dir_template[] = "/tmp/rfcalc-run-XXXXXX";
   const std::string dir = mkdtemp(dir_template);
   const std::string in_path = dir + "/in", out_path = dir + "/out",
@@ -42,10 +42,12 @@ ProcessResult RunProcess(const std::string& argv0, const std::string& input,
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  char* argv[] = {const_cast<char*>(argv0.c_str()), nullptr};
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
   pid_t pid = 0;
   ProcessResult result;
-  if (posix_spawn(&pid, argv0.c_str(), &actions, nullptr, argv, environ) != 0) {
+  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
     posix_spawn_file_actions_destroy(&actions);
     return result;
   }

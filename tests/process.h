@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rfcalc {
 
@@ -13,11 +14,12 @@ struct ProcessResult {
   std::string err;
 };
 
-// Runs `argv0` with `input` as its whole standard input (or with standard
-// input closed, when `close_stdin`) and waits at most `seconds`; a run that
-// takes longer is killed and reported unfinished.
-ProcessResult RunProcess(const std::string& argv0, const std::string& input,
-                         double seconds, bool close_stdin = false);
+// Runs the program `argv[0]` (a path) with `input` as its whole standard
+// input (or with standard input closed, when `close_stdin`) and waits at most
+// `seconds`; a run that takes longer is killed and reported unfinished.
+ProcessResult RunProcess(const std::vector<std::string>& argv,
+                         const std::string& input, double seconds,
+                         bool close_stdin = false);
 
 // Reads a whole file as bytes.
 std::string ReadFile(const std::string& path);

@@ -30,11 +30,40 @@ TEST(RecordedSessionTest, InProcess) {
 TEST(RecordedSessionTest, RealBinaryThroughAPipe) {
   for (const char* name : kSessions) {
     const ProcessResult run = RunProcess(
-        RFCALC_BINARY, SessionFile(std::string(name) + ".in"), 10);
+        {RFCALC_BINARY}, SessionFile(std::string(name) + ".in"), 10);
     ASSERT_TRUE(run.finished) << name;
     EXPECT_EQ(run.exit_status, 0) << name;
     EXPECT_EQ(run.out, SessionFile(std::string(name) + ".out")) << name;
     EXPECT_EQ(run.err, "") << name;
+  }
+}
+
+// Windows line breaks are CR LF in text mode; the C library there writes
+// not-a-number without a sign.
+std::string AsOnWindows(std::string text) {
+  std::string windows;
+  for (char c : text) {
+    if (c == '\n') windows += '\r';
+    windows += c;
+  }
+  for (size_t at; (at = windows.find("-nan")) != std::string::npos;) {
+    windows.erase(at, 1);
+  }
+  return windows;
+}
+
+// The cross-built rfcalc.exe under wine, when the build was configured with
+// RFCALC_WINDOWS_EXE. Wine's own start-up talk on standard error is not ours.
+TEST(RecordedSessionTest, WindowsBuildUnderWine) {
+  const std::string exe = RFCALC_WINDOWS_EXE;
+  if (exe.empty()) GTEST_SKIP() << "configure with -DRFCALC_WINDOWS_EXE=...";
+  for (const char* name : kSessions) {
+    const ProcessResult run =
+        RunProcess({RFCALC_WINE, exe}, SessionFile(std::string(name) + ".in"), 300);
+    ASSERT_TRUE(run.finished) << name;
+    EXPECT_EQ(run.exit_status, 0) << name;
+    EXPECT_EQ(run.out, AsOnWindows(SessionFile(std::string(name) + ".out")))
+        << name;
   }
 }
 
