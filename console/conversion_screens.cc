@@ -42,8 +42,8 @@ void GaugeToMillimetres(Console& console) {
   out.precision(4);
   const double diameter = AWG2MM(gauge);
   if (diameter == 0) {
-    out << "Podanej wartosci AWG= " << gauge << " nie znaleziono. Wprowadz inna."
-        << std::endl;
+    out << "Podanej wartosci AWG= " << gauge
+        << " nie znaleziono. Wprowadz inna." << std::endl;
   } else {
     out << "Podanej wartosci AWG= " << gauge
         << " odpowiada srednica= " << diameter << "mm" << std::endl;

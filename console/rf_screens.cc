@@ -1,6 +1,6 @@
 // Screens "1", "2", "3" and "7": the radio-frequency arithmetic.
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 
 #include "calc/formulas.h"
@@ -19,15 +19,16 @@ void Wavelength(Console& console) {
       << std::endl;
   if (!ReadValue(console, K)) return;
   out << std::endl;
-  out << "Dla danych: F = " << F << "MHz" << ", K = " << K << std::endl;
+  out << "Dla danych: F = " << F << "MHz, K = " << K << std::endl;
   out << std::endl;
   out.precision(3);
   const double wavelength = Lambda(F, K);
   out << "Dlugosci falowe wynosza " << std::endl;
   out << std::endl;
-  out << "Lambda " << "     " << wavelength << " m" << std::endl;
-  out << "Lambda/2 " << "   " << wavelength / 2 << " m" << std::endl;
-  out << "Lambda/4 " << "   " << wavelength / 4 << " m" << std::endl;
+  // Label and blanks make twelve characters, so the values line up.
+  out << "Lambda      " << wavelength << " m" << std::endl;
+  out << "Lambda/2    " << wavelength / 2 << " m" << std::endl;
+  out << "Lambda/4    " << wavelength / 4 << " m" << std::endl;
   out << std::endl;
   out << kWavelengthClosing << std::endl;
 }
@@ -42,7 +43,7 @@ void LadderLine(Console& console) {
   out << "Podaj srednice drutu w mm:" << std::endl;
   if (!ReadValue(console, d)) return;
   out << std::endl;
-  out << "Dla danych: impedancja = " << Z << "ohm" << ", srednica drutu = " << d
+  out << "Dla danych: impedancja = " << Z << "ohm, srednica drutu = " << d
       << "mm" << std::endl;
   out << std::endl;
   out.precision(3);
@@ -62,8 +63,8 @@ void QuarterWaveTransformer(Console& console) {
   out << "Podaj impedancje Z2" << std::endl;
   if (!ReadValue(console, Z2)) return;
   out << std::endl;
-  out << "Dla danych: impedancja Z1= " << Z1 << "ohm"
-      << ", oraz impedancja Z2 = " << Z2 << "ohm" << std::endl;
+  out << "Dla danych: impedancja Z1= " << Z1
+      << "ohm, oraz impedancja Z2 = " << Z2 << "ohm" << std::endl;
   out << std::endl;
   out.precision(4);
   out << "Impedancja falowa linii zasilajacej wynosi: " << Zo(Z1, Z2) << " ohm"

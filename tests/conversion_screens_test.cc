@@ -1,7 +1,7 @@
 // Screens "4", "5", "6" and "99", run in whole sessions.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/transcript.h"
 
@@ -13,18 +13,26 @@ TEST(ConversionScreenTest, Examples) {
     const char* typed;
     const char* screen;  // restated value | result ("" for a missing gauge)
   } kCases[] = {
-      {"4 10", "10|3.048"},     {"4 3.5", "3.5|1.067"},
+      {"4 10", "10|3.048"},
+      {"4 3.5", "3.5|1.067"},
       {"4 100000", "1e+05|3.048e+04"},
-      {"4 0", "0|0"},           {"4 -1", "-1|-0.3048"},
+      {"4 0", "0|0"},
+      {"4 -1", "-1|-0.3048"},
       {"4 1.23456", "1.235|0.3763"},
-      {"5 1", "1|25.4"},        {"5 10", "10|254"},
-      {"5 3.5", "3.5|88.9"},    {"5 0.5", "0.5|12.7"},
+      {"5 1", "1|25.4"},
+      {"5 10", "10|254"},
+      {"5 3.5", "3.5|88.9"},
+      {"5 0.5", "0.5|12.7"},
       {"5 -0.0001", "-0.0001|-0.00254"},
-      {"6 12", "12|2"},         {"6 12.0", "12|2"},
-      {"6 22", "22|0.65"},      {"6 46", "46|0.04"},
+      {"6 12", "12|2"},
+      {"6 12.0", "12|2"},
+      {"6 22", "22|0.65"},
+      {"6 46", "46|0.04"},
       {"6 33", "33|0.18"},
-      {"6 15", "15|"},          {"6 0", "0|"},
-      {"6 47", "47|"},          {"6 12.5", "12.5|"},
+      {"6 15", "15|"},
+      {"6 0", "0|"},
+      {"6 47", "47|"},
+      {"6 12.5", "12.5|"},
       {"6 -12", "-12|"},
       // Restated at 4 digits: looks like 12, but is not in the table.
       {"6 12.001", "12|"},
@@ -43,9 +51,8 @@ TEST(ConversionScreenTest, WordAfterAMissingGaugeIsTheNextChoice) {
             Menus(2) + missing + kMenu + Screen('6', "22|0.65"));
   // A failed read ends the screen and its word is the choice.
   EXPECT_EQ(Session("6 AWG12 q"), Menus(2) + "Podaj wartosc AWG\n" + Menus(1));
-  EXPECT_EQ(Session("5 .x 4"),
-            Menus(2) + "Podaj wymiar w calach\n" + Menus(2) +
-                "Podaj wymiar w stopach\n");
+  EXPECT_EQ(Session("5 .x 4"), Menus(2) + "Podaj wymiar w calach\n" + Menus(2) +
+                                   "Podaj wymiar w stopach\n");
 }
 
 TEST(CharacterCodeTest, AllCodesFromOneTo255AsRawBytes) {

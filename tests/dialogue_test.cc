@@ -2,10 +2,10 @@
 // compared with what the console must show.
 #include "console/dialogue.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/transcript.h"
 
@@ -30,7 +30,8 @@ TEST(LoopTest, OnlyALowercaseQEnds) {
 }
 
 TEST(LoopTest, WavelengthSessionToTheByte) {
-  EXPECT_EQ(Session("1 7.1 1\nq\n"), kMenu + kMenu + R"(Podaj czestotliwosc w MHz
+  EXPECT_EQ(Session("1 7.1 1\nq\n"),
+            kMenu + kMenu + R"(Podaj czestotliwosc w MHz
 Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla delty
 
 Dla danych: F = 7.1MHz, K = 1
@@ -55,9 +56,9 @@ Impedancja falowa linii zasilajacej wynosi: 100 ohm
 
 Nacisnij  Q , aby wyjsc z programu lub  N , aby rozpoczac nowe obliczenia
 )";
-  EXPECT_EQ(Session("3\n50\n200\n3 50 200 n q"),
-            kMenu + kMenu + transformer_50_200 + kMenu + transformer_50_200 +
-                kMenu);
+  EXPECT_EQ(
+      Session("3\n50\n200\n3 50 200 n q"),
+      kMenu + kMenu + transformer_50_200 + kMenu + transformer_50_200 + kMenu);
 }
 
 TEST(LoopTest, ClearsBeforeTheMenuAndBeforeEveryScreen) {
@@ -121,9 +122,9 @@ TEST(RadioFrequencyScreenTest, EchoUsesThePrecisionLeftByEarlierScreens) {
     const char* before;
     const char* echo;
   } kCases[] = {
-      {"", "12.346"},         {"n 99", "12.346"},    {"1 7.1 1", "12.3"},
-      {"2 450 2", "12.3"},    {"3 50 75", "12.35"},  {"4 10", "12.35"},
-      {"5 1", "12.35"},       {"6 12", "12.35"},     {"7 30", "12.35"},
+      {"", "12.346"},          {"n 99", "12.346"},         {"1 7.1 1", "12.3"},
+      {"2 450 2", "12.3"},     {"3 50 75", "12.35"},       {"4 10", "12.35"},
+      {"5 1", "12.35"},        {"6 12", "12.35"},          {"7 30", "12.35"},
       {"3 50 75 99", "12.35"}, {"7 30 1 7.1 1 n", "12.3"},
   };
   for (const auto& c : kCases) {
@@ -149,10 +150,12 @@ TEST(FailedReadTest, AWordThatIsNoNumberEndsTheScreenAndBecomesTheChoice) {
                                        Screen('7', "30|1|7.071|10"));
   // What follows a number in the same word stays for the next read.
   EXPECT_EQ(Session("2 450.5 q"),
-            Menus(2) + Screen('2', "impedancja = 450ohm, srednica drutu = "
-                                   "0.5mm|10.6"));
-  EXPECT_EQ(Session("3 50q"), Menus(2) + "Podaj impedancje Z1\n"
-                                         "Podaj impedancje Z2\n");
+            Menus(2) + Screen('2',
+                              "impedancja = 450ohm, srednica drutu = "
+                              "0.5mm|10.6"));
+  EXPECT_EQ(Session("3 50q"), Menus(2) +
+                                  "Podaj impedancje Z1\n"
+                                  "Podaj impedancje Z2\n");
 }
 
 TEST(FailedReadTest, NumbersOutOfRangeEndTheScreen) {
@@ -179,9 +182,11 @@ TEST(FailedReadTest, EndOfInputAnywhereEndsTheProgram) {
     EXPECT_EQ(whole.compare(0, out.size(), out), 0) << typed.substr(0, cut);
     EXPECT_EQ(out.back(), '\n') << typed.substr(0, cut);
   }
-  EXPECT_EQ(Session("1 7.1"), Menus(2) + "Podaj czestotliwosc w MHz\n"
-            "Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla "
-            "delty\n");
+  EXPECT_EQ(Session("1 7.1"),
+            Menus(2) +
+                "Podaj czestotliwosc w MHz\n"
+                "Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla "
+                "delty\n");
 }
 
 }  // namespace

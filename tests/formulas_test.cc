@@ -1,10 +1,10 @@
 #include "calc/formulas.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 namespace rfcalc {
 namespace {
@@ -16,12 +16,9 @@ TEST(LambdaTest, WavelengthScaledByShorteningFactor) {
   static const struct {
     double F, K, metres;
   } kCases[] = {
-      {7.1, 1, 42.253521126760563},
-      {300, 1, 1},
-      {0.1, 1, 3000},
+      {7.1, 1, 42.253521126760563},     {300, 1, 1},   {0.1, 1, 3000},
       {7.1, 0.96, 40.563380281690140},  // a dipole is shorter than the wave
-      {14.2, 1.02, 21.549295774647888},
-      {-150, 1, -2},
+      {14.2, 1.02, 21.549295774647888}, {-150, 1, -2},
   };
   for (const auto& c : kCases) {
     EXPECT_DOUBLE_EQ(Lambda(c.F, c.K), c.metres) << c.F << " MHz, K=" << c.K;
@@ -34,15 +31,13 @@ TEST(LadderDistanceTest, InvertsTheLadderLineImpedance) {
     std::int32_t Z;
     double d, mm;
   } kCases[] = {
-      {450, 2.0, 42.354},
-      {600, 1.5, 110.728},
-      {300, 1.0, 6.0753},
-      {0, 3.0, 1.5},      // no impedance: the wires touch
-      {0, 1.0, 0.5},
-      {450, -2.0, -42.354},
+      {450, 2.0, 42.354}, {600, 1.5, 110.728},
+      {300, 1.0, 6.0753}, {0, 3.0, 1.5},  // no impedance: the wires touch
+      {0, 1.0, 0.5},      {450, -2.0, -42.354},
   };
   for (const auto& c : kCases) {
-    EXPECT_NEAR(Ladder_distance(c.Z, c.d), c.mm, 1e-3) << c.Z << " ohm, " << c.d;
+    EXPECT_NEAR(Ladder_distance(c.Z, c.d), c.mm, 1e-3)
+        << c.Z << " ohm, " << c.d;
   }
 }
 
@@ -72,8 +67,14 @@ TEST(DBM2PTest, TenDecibelsPerDecade) {
   static const struct {
     double L, watts;
   } kCases[] = {
-      {30, 1}, {0, 0.001}, {-30, 1e-6}, {20, 0.1}, {40, 10}, {70, 10000},
-      {37, 5.0118723362727229}, {-15, 3.1622776601683795e-5},
+      {30, 1},
+      {0, 0.001},
+      {-30, 1e-6},
+      {20, 0.1},
+      {40, 10},
+      {70, 10000},
+      {37, 5.0118723362727229},
+      {-15, 3.1622776601683795e-5},
   };
   for (const auto& c : kCases) {
     EXPECT_DOUBLE_EQ(DBM2P(c.L), c.watts) << c.L << " dBm";
@@ -84,8 +85,8 @@ TEST(LengthConversionTest, FeetAndInches) {
   static const struct {
     double in, feet_in_metres, inches_in_mm;
   } kCases[] = {
-      {1, 0.3048, 25.4},   {10, 3.048, 254},  {0.5, 0.1524, 12.7},
-      {3.5, 1.0668, 88.9}, {0, 0, 0},         {-1, -0.3048, -25.4},
+      {1, 0.3048, 25.4},     {10, 3.048, 254}, {0.5, 0.1524, 12.7},
+      {3.5, 1.0668, 88.9},   {0, 0, 0},        {-1, -0.3048, -25.4},
       {1e5, 30480, 2540000},
   };
   for (const auto& c : kCases) {
@@ -111,9 +112,13 @@ TEST(AWG2MMTest, WholeTable) {
 
 TEST(AWG2MMTest, GaugesTheTableDoesNotHoldGiveZero) {
   static const double kMissing[] = {
-      15,   17,   21,    23, 28, 31, 43, 45,  // the table's gaps
-      0,    11,   -12,   47, 50,                // below and above it
-      12.5, 12.001, 11.999999999999998, kNaN, kInf, -kInf,
+      15,   17,     21,
+      23,   28,     31,
+      43,   45,  // the table's gaps
+      0,    11,     -12,
+      47,   50,  // below and above it
+      12.5, 12.001, 11.999999999999998,
+      kNaN, kInf,   -kInf,
   };
   for (double gauge : kMissing) {
     EXPECT_EQ(AWG2MM(gauge), 0.0) << "AWG " << gauge;

@@ -1,10 +1,10 @@
 // Whatever arrives on standard input, the real binary ends promptly with
 // status 0, writes nothing to standard error, and writes exactly the
 // dialogue's text into the pipe: the same bytes as the in-process session.
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/process.h"
 #include "tests/transcript.h"
@@ -55,7 +55,8 @@ TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
       {"thousands of screens", ManyScreens(5000)},
   };
   for (const auto& c : kCases) {
-    const ProcessResult run = RunProcess({RFCALC_BINARY}, c.typed, kSecondsAllowed);
+    const ProcessResult run =
+        RunProcess({RFCALC_BINARY}, c.typed, kSecondsAllowed);
     ASSERT_TRUE(run.finished) << c.name;
     EXPECT_EQ(run.exit_status, 0) << c.name;
     EXPECT_EQ(run.err, "") << c.name;

@@ -1,8 +1,8 @@
-// The recorded sessions under tests/sessions: NAME.in is what is typed, NAME.out
-// the exact output. They run in-process and through the real binary.
-#include <string>
-
+// The recorded sessions under tests/sessions: NAME.in is what is typed,
+// NAME.out the exact output. They run in-process and through the real binary.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/process.h"
 #include "tests/transcript.h"
@@ -29,8 +29,8 @@ TEST(RecordedSessionTest, InProcess) {
 // on standard error, exit status 0.
 TEST(RecordedSessionTest, RealBinaryThroughAPipe) {
   for (const char* name : kSessions) {
-    const ProcessResult run = RunProcess(
-        {RFCALC_BINARY}, SessionFile(std::string(name) + ".in"), 10);
+    const ProcessResult run =
+        RunProcess({RFCALC_BINARY}, SessionFile(std::string(name) + ".in"), 10);
     ASSERT_TRUE(run.finished) << name;
     EXPECT_EQ(run.exit_status, 0) << name;
     EXPECT_EQ(run.out, SessionFile(std::string(name) + ".out")) << name;
@@ -58,8 +58,8 @@ TEST(RecordedSessionTest, WindowsBuildUnderWine) {
   const std::string exe = RFCALC_WINDOWS_EXE;
   if (exe.empty()) GTEST_SKIP() << "configure with -DRFCALC_WINDOWS_EXE=...";
   for (const char* name : kSessions) {
-    const ProcessResult run =
-        RunProcess({RFCALC_WINE, exe}, SessionFile(std::string(name) + ".in"), 300);
+    const ProcessResult run = RunProcess(
+        {RFCALC_WINE, exe}, SessionFile(std::string(name) + ".in"), 300);
     ASSERT_TRUE(run.finished) << name;
     EXPECT_EQ(run.exit_status, 0) << name;
     EXPECT_EQ(run.out, AsOnWindows(SessionFile(std::string(name) + ".out")))

@@ -2,11 +2,11 @@
 // the texts the console must show.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/dialogue.h"
 
@@ -53,29 +53,42 @@ inline std::string Screen(char code, const std::string& fields) {
     case '1':  // echo after "Dla danych: ", then the three lengths
       return "Podaj czestotliwosc w MHz\n"
              "Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla "
-             "delty\n\nDla danych: " + f[0] +
+             "delty\n\nDla danych: " +
+             f[0] +
              "\n\nDlugosci falowe wynosza \n\n"
-             "Lambda      " + f[1] + " m\n"
-             "Lambda/2    " + f[2] + " m\n"
-             "Lambda/4    " + f[3] + " m\n\n"
+             "Lambda      " +
+             f[1] +
+             " m\n"
+             "Lambda/2    " +
+             f[2] +
+             " m\n"
+             "Lambda/4    " +
+             f[3] +
+             " m\n\n"
              "Nacisnij ( q ), aby wyjsc z programu lub ( n ), aby rozpoczac "
              "nowe obliczenia\n";
     case '2':  // echo after "Dla danych: ", spacing
       return "Podaj impedancje drabinki w Ohm'ach:\n"
-             "Podaj srednice drutu w mm:\n\nDla danych: " + f[0] +
+             "Podaj srednice drutu w mm:\n\nDla danych: " +
+             f[0] +
              "\n\nOdleglosc miedzy srodkami przewodow drabinki wynosi: " +
              f[1] + " mm\n" + kOtherClosing;
     case '3':  // echo after "Dla danych: impedancja ", impedance
       return "Podaj impedancje Z1\nPodaj impedancje Z2\n\n"
-             "Dla danych: impedancja " + f[0] +
-             "\n\nImpedancja falowa linii zasilajacej wynosi: " + f[1] +
+             "Dla danych: impedancja " +
+             f[0] + "\n\nImpedancja falowa linii zasilajacej wynosi: " + f[1] +
              " ohm\n" + kOtherClosing;
     case '7':  // level, power, r.m.s. voltage, peak voltage
       return "Podaj poziom dBm\nPodanemu poziomowi= " + f[0] +
              "dBm odpowiada moc i napiecie na rezystancji 50Ohm: \n\n"
-             "Moc= " + f[1] + "W\n"
-             "wartosc skuteczna napiecia Usk= " + f[2] + "V \n"
-             "wartosc maksymalna napiecia Um= " + f[3] + "V\n" + kOtherClosing;
+             "Moc= " +
+             f[1] +
+             "W\n"
+             "wartosc skuteczna napiecia Usk= " +
+             f[2] +
+             "V \n"
+             "wartosc maksymalna napiecia Um= " +
+             f[3] + "V\n" + kOtherClosing;
     case '4':  // restated length, metres
       return "Podaj wymiar w stopach\nWymiarowi: " + f[0] +
              "FT odpowiada: " + f[1] + "m\n" + kOtherClosing;
