@@ -42,64 +42,72 @@ inline std::string Menus(int count) {
   return menus;
 }
 
-// The text of a whole screen from the values it shows, given as one string of
-// fields separated by '|' (see each case below for the fields).
+// The text of a whole screen from the values it shows: `fields` separated by
+// '|' take the places of $1, $2, ... in the screen's text.
 inline std::string Screen(char code, const std::string& fields) {
+  static const struct {
+    char code;
+    const char* text;
+  } kScreens[] = {
+      {'1', R"(Podaj czestotliwosc w MHz
+Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla delty
+
+Dla danych: $1
+
+Dlugosci falowe wynosza 
+
+Lambda      $2 m
+Lambda/2    $3 m
+Lambda/4    $4 m
+
+Nacisnij ( q ), aby wyjsc z programu lub ( n ), aby rozpoczac nowe obliczenia
+)"},
+      {'2', R"(Podaj impedancje drabinki w Ohm'ach:
+Podaj srednice drutu w mm:
+
+Dla danych: $1
+
+Odleglosc miedzy srodkami przewodow drabinki wynosi: $2 mm
+)"},
+      {'3', R"(Podaj impedancje Z1
+Podaj impedancje Z2
+
+Dla danych: impedancja $1
+
+Impedancja falowa linii zasilajacej wynosi: $2 ohm
+)"},
+      {'4', R"(Podaj wymiar w stopach
+Wymiarowi: $1FT odpowiada: $2m
+)"},
+      {'5', R"(Podaj wymiar w calach
+Wymiarowi: $1inch odpowiada: $2mm
+)"},
+      {'6', R"(Podaj wartosc AWG
+Podanej wartosci AWG= $1$2
+)"},
+      {'7', R"(Podaj poziom dBm
+Podanemu poziomowi= $1dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= $2W
+wartosc skuteczna napiecia Usk= $3V 
+wartosc maksymalna napiecia Um= $4V
+)"},
+  };
   std::vector<std::string> f;
   std::istringstream split(fields);
   for (std::string field; std::getline(split, field, '|');) f.push_back(field);
   f.resize(4);
-  switch (code) {
-    case '1':  // echo after "Dla danych: ", then the three lengths
-      return "Podaj czestotliwosc w MHz\n"
-             "Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla "
-             "delty\n\nDla danych: " +
-             f[0] +
-             "\n\nDlugosci falowe wynosza \n\n"
-             "Lambda      " +
-             f[1] +
-             " m\n"
-             "Lambda/2    " +
-             f[2] +
-             " m\n"
-             "Lambda/4    " +
-             f[3] +
-             " m\n\n"
-             "Nacisnij ( q ), aby wyjsc z programu lub ( n ), aby rozpoczac "
-             "nowe obliczenia\n";
-    case '2':  // echo after "Dla danych: ", spacing
-      return "Podaj impedancje drabinki w Ohm'ach:\n"
-             "Podaj srednice drutu w mm:\n\nDla danych: " +
-             f[0] +
-             "\n\nOdleglosc miedzy srodkami przewodow drabinki wynosi: " +
-             f[1] + " mm\n" + kOtherClosing;
-    case '3':  // echo after "Dla danych: impedancja ", impedance
-      return "Podaj impedancje Z1\nPodaj impedancje Z2\n\n"
-             "Dla danych: impedancja " +
-             f[0] + "\n\nImpedancja falowa linii zasilajacej wynosi: " + f[1] +
-             " ohm\n" + kOtherClosing;
-    case '7':  // level, power, r.m.s. voltage, peak voltage
-      return "Podaj poziom dBm\nPodanemu poziomowi= " + f[0] +
-             "dBm odpowiada moc i napiecie na rezystancji 50Ohm: \n\n"
-             "Moc= " +
-             f[1] +
-             "W\n"
-             "wartosc skuteczna napiecia Usk= " +
-             f[2] +
-             "V \n"
-             "wartosc maksymalna napiecia Um= " +
-             f[3] + "V\n" + kOtherClosing;
-    case '4':  // restated length, metres
-      return "Podaj wymiar w stopach\nWymiarowi: " + f[0] +
-             "FT odpowiada: " + f[1] + "m\n" + kOtherClosing;
-    case '5':  // restated length, millimetres
-      return "Podaj wymiar w calach\nWymiarowi: " + f[0] +
-             "inch odpowiada: " + f[1] + "mm\n" + kOtherClosing;
-    case '6':  // restated gauge, diameter (empty: not in the table)
-      return "Podaj wartosc AWG\nPodanej wartosci AWG= " + f[0] +
-             (f[1].empty() ? " nie znaleziono. Wprowadz inna."
-                           : " odpowiada srednica= " + f[1] + "mm") +
-             "\n" + kOtherClosing;
+  if (code == '6') {  // an empty diameter: the gauge is not in the table
+    f[1] = f[1].empty() ? " nie znaleziono. Wprowadz inna."
+                        : " odpowiada srednica= " + f[1] + "mm";
+  }
+  for (const auto& screen : kScreens) {
+    if (screen.code != code) continue;
+    std::string text = screen.text;
+    for (size_t at; (at = text.find('$')) != std::string::npos;) {
+      text.replace(at, 2, f[static_cast<size_t>(text[at + 1] - '1')]);
+    }
+    return code == '1' ? text : text + kOtherClosing;
   }
   ADD_FAILURE() << "no screen " << code;
   return {};
