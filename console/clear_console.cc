@@ -38,6 +38,8 @@ bool StandardOutputIsConsole() { return isatty(STDOUT_FILENO) != 0; }
 
 }  // namespace
 
+void KeepConsole(std::ostream& /*out*/) {}
+
 ClearConsole StandardOutputClearing() {
   if (!StandardOutputIsConsole()) return KeepConsole;
 #ifdef _WIN32

@@ -8,8 +8,9 @@
 
 namespace rfcalc {
 
-void KeepConsole(std::ostream& /*out*/) {}
+namespace {
 
+// Clears the console and prints the banner and the menu.
 void Menu(Console& console) {
   console.clear(console.out);
   std::ostream& out = console.out;
@@ -24,6 +25,8 @@ void Menu(Console& console) {
   out << "(7) - Konwersja dBm na moc i napiecie" << std::endl;
   out << "(q) - wyjscie z programu" << std::endl;
 }
+
+}  // namespace
 
 int RunDialogue(std::istream& in, std::ostream& out, ClearConsole clear) {
   Console console{in, out, clear};

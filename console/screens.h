@@ -5,10 +5,18 @@
 #pragma once
 
 #include <istream>
+#include <ostream>
 
-#include "console/dialogue.h"
+#include "console/clear_console.h"
 
 namespace rfcalc {
+
+// What the screens work on: the dialogue's two streams and its clearing.
+struct Console {
+  std::istream& in;
+  std::ostream& out;
+  ClearConsole clear;
+};
 
 void Wavelength(Console& console);              // "1"
 void LadderLine(Console& console);              // "2"

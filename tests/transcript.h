@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/clear_console.h"
 #include "console/dialogue.h"
 
 namespace rfcalc {

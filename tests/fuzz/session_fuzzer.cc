@@ -9,6 +9,7 @@
 #include <streambuf>
 #include <string>
 
+#include "console/clear_console.h"
 #include "console/dialogue.h"
 
 namespace {
