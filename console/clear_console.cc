@@ -9,6 +9,9 @@
 #include <cstdlib>
 #else
 #include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 #endif
 
 namespace rfcalc {
@@ -27,12 +30,21 @@ bool StandardOutputIsConsole() { return _isatty(_fileno(stdout)) != 0; }
 #else
 
 void ClearTerminal(std::ostream& out) {
-  // Cursor home, erase the screen, erase the scrollback: no child process.
-  out << "\x1b[H\x1b[2J\x1b[3J";
+  // Cursor home and erase the screen, with no child process. The scrollback
+  // stays: earlier results, and what was there before, can be scrolled to.
+  out << "\x1b[H\x1b[2J";
   out.flush();
 }
 
 bool StandardOutputIsConsole() { return isatty(STDOUT_FILENO) != 0; }
+
+// A terminal that cannot clear says so in TERM (an editor's shell buffer sets
+// "dumb"); there the codes would only show as garbage, so none are written,
+// as clear(1) writes none.
+bool TerminalCanClear() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
 
 #endif
 
@@ -45,7 +57,7 @@ ClearConsole StandardOutputClearing() {
 #ifdef _WIN32
   return ClearWindowsConsole;
 #else
-  return ClearTerminal;
+  return TerminalCanClear() ? ClearTerminal : KeepConsole;
 #endif
 }
 

@@ -28,7 +28,8 @@ void Menu(Console& console) {
 
 }  // namespace
 
-int RunDialogue(std::istream& in, std::ostream& out, ClearConsole clear) {
+DialogueEnd RunDialogue(std::istream& in, std::ostream& out,
+                        ClearConsole clear) {
   Console console{in, out, clear};
   // A lone NUL equals no code and is not "q": the first pass only shows the
   // menu and waits for a word.
@@ -52,10 +53,15 @@ int RunDialogue(std::istream& in, std::ostream& out, ClearConsole clear) {
     } else if (choice == "99") {
       CharacterCodes(console);
     }
+    // A failed line means the user no longer sees what is asked: stop
+    // before reading another word.
+    if (!out) return DialogueEnd::kWriteFailed;
     // The end of the input ends the program as "q" would.
-    if (!(in >> choice)) break;
+    if (!(in >> choice)) {
+      return in.bad() ? DialogueEnd::kReadFailed : DialogueEnd::kFinished;
+    }
   }
-  return 0;
+  return DialogueEnd::kFinished;
 }
 
 }  // namespace rfcalc

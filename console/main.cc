@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "console/clear_console.h"
@@ -7,6 +9,12 @@ int main() {
   // The dialogue is the only user of the standard streams; its own buffers
   // spare a library call per character. Every line is still flushed.
   std::ios::sync_with_stdio(false);
-  return rfcalc::RunDialogue(std::cin, std::cout,
-                             rfcalc::StandardOutputClearing());
+  const rfcalc::DialogueEnd end = rfcalc::RunDialogue(
+      std::cin, std::cout, rfcalc::StandardOutputClearing());
+  if (end == rfcalc::DialogueEnd::kFinished) return 0;
+  const int reason = errno;  // left by the failed read or write
+  std::cerr << "rfcalc: "
+            << (end == rfcalc::DialogueEnd::kWriteFailed ? "write" : "read")
+            << " error: " << std::strerror(reason) << '\n';
+  return 1;
 }

@@ -18,11 +18,11 @@ void Wavelength(Console& console) {
   out << "Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla delty"
       << std::endl;
   if (!ReadValue(console, K)) return;
+  const double wavelength = Lambda(F, K);
   out << std::endl;
   out << "Dla danych: F = " << F << "MHz, K = " << K << std::endl;
   out << std::endl;
   out.precision(3);
-  const double wavelength = Lambda(F, K);
   out << "Dlugosci falowe wynosza " << std::endl;
   out << std::endl;
   // Label and blanks make twelve characters, so the values line up.
@@ -42,13 +42,14 @@ void LadderLine(Console& console) {
   if (!ReadValue(console, Z)) return;
   out << "Podaj srednice drutu w mm:" << std::endl;
   if (!ReadValue(console, d)) return;
+  const double spacing = Ladder_distance(Z, d);
   out << std::endl;
   out << "Dla danych: impedancja = " << Z << "ohm, srednica drutu = " << d
       << "mm" << std::endl;
   out << std::endl;
   out.precision(3);
-  out << "Odleglosc miedzy srodkami przewodow drabinki wynosi: "
-      << Ladder_distance(Z, d) << " mm" << std::endl;
+  out << "Odleglosc miedzy srodkami przewodow drabinki wynosi: " << spacing
+      << " mm" << std::endl;
   out << std::endl;
   out << kClosing << std::endl;
 }
@@ -62,12 +63,13 @@ void QuarterWaveTransformer(Console& console) {
   if (!ReadValue(console, Z1)) return;
   out << "Podaj impedancje Z2" << std::endl;
   if (!ReadValue(console, Z2)) return;
+  const double matching = Zo(Z1, Z2);
   out << std::endl;
   out << "Dla danych: impedancja Z1= " << Z1
       << "ohm, oraz impedancja Z2 = " << Z2 << "ohm" << std::endl;
   out << std::endl;
   out.precision(4);
-  out << "Impedancja falowa linii zasilajacej wynosi: " << Zo(Z1, Z2) << " ohm"
+  out << "Impedancja falowa linii zasilajacej wynosi: " << matching << " ohm"
       << std::endl;
   out << std::endl;
   out << kClosing << std::endl;

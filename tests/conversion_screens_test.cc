@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/transcript.h"
+#include "transcript.h"
 
 namespace rfcalc {
 namespace {

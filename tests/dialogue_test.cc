@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/transcript.h"
+#include "transcript.h"
 
 namespace rfcalc {
 namespace {

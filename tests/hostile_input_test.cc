@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "tests/process.h"
-#include "tests/transcript.h"
+#include "process.h"
+#include "transcript.h"
 
 namespace rfcalc {
 namespace {
@@ -15,6 +15,7 @@ namespace {
 using namespace std::string_literals;
 
 constexpr double kSecondsAllowed = 20;
+const std::string kNothing;
 
 std::string Noise(std::size_t size, unsigned seed, int lowest) {
   std::mt19937 random(seed);
@@ -65,13 +66,46 @@ TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
   }
 }
 
-TEST(HostileInputTest, StandardInputClosed) {
-  const ProcessResult run = RunProcess({RFCALC_BINARY}, "", kSecondsAllowed,
-                                       /*close_stdin=*/true);
-  ASSERT_TRUE(run.finished);
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, kMenu);
+// A stream that fails ends the program at once, even on endless input, with
+// one line on standard error and status 1; the output up to the failure is
+// kept. An empty input is a normal end (above), a closed one a read error.
+TEST(HostileInputTest, FailedStreamIsReportedWithStatusOne) {
+  static const struct {
+    const char* name;
+    Redirects
+        redirects;  // input file, output file, input closed, output closed
+    const char* err;
+    const std::string& out;
+  } kCases[] = {
+      {"output to a full device",
+       {nullptr, "/dev/full"},
+       "rfcalc: write error: No space left on device\n",
+       kNothing},
+      {"endless input, output to a full device",
+       {"/dev/urandom", "/dev/full"},
+       "rfcalc: write error: No space left on device\n",
+       kNothing},
+      {"output closed",
+       {nullptr, nullptr, false, true},
+       "rfcalc: write error: Bad file descriptor\n",
+       kNothing},
+      {"input is a directory",
+       {"/"},
+       "rfcalc: read error: Is a directory\n",
+       kMenu},
+      {"input closed",
+       {nullptr, nullptr, true},
+       "rfcalc: read error: Bad file descriptor\n",
+       kMenu},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult run = RunProcess({RFCALC_BINARY}, "1 7.1 1\nq\n",
+                                         kSecondsAllowed, c.redirects);
+    ASSERT_TRUE(run.finished) << c.name;
+    EXPECT_EQ(run.exit_status, 1) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(run.out, c.out) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/process.h"
+#include "process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -24,7 +24,7 @@ std::string ReadFile(const std::string& path) {
 
 ProcessResult RunProcess(const std::vector<std::string>& argv,
                          const std::string& input, double seconds,
-                         bool close_stdin) {
+                         const Redirects& redirects) {
   char dir_template[] = "/tmp/rfcalc-run-XXXXXX";
   const std::string dir = mkdtemp(dir_template);
   const std::string in_path = dir + "/in", out_path = dir + "/out",
@@ -33,13 +33,19 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (close_stdin) {
+  if (redirects.close_in) {
     posix_spawn_file_actions_addclose(&actions, 0);
   } else {
-    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+    const char* from = redirects.in_file ? redirects.in_file : in_path.c_str();
+    posix_spawn_file_actions_addopen(&actions, 0, from, O_RDONLY, 0);
   }
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (redirects.close_out) {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  } else {
+    const char* to = redirects.out_file ? redirects.out_file : out_path.c_str();
+    posix_spawn_file_actions_addopen(&actions, 1, to,
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<char*> args;

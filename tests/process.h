@@ -14,12 +14,21 @@ struct ProcessResult {
   std::string err;
 };
 
+// Where standard input comes from and standard output goes when not the
+// given text and the caught output.
+struct Redirects {
+  const char* in_file = nullptr;   // read this file instead
+  const char* out_file = nullptr;  // write here instead (nothing is caught)
+  bool close_in = false;           // start with the descriptor closed
+  bool close_out = false;
+};
+
 // Runs the program `argv[0]` (a path) with `input` as its whole standard
-// input (or with standard input closed, when `close_stdin`) and waits at most
-// `seconds`; a run that takes longer is killed and reported unfinished.
+// input and waits at most `seconds`; a run that takes longer is killed and
+// reported unfinished.
 ProcessResult RunProcess(const std::vector<std::string>& argv,
                          const std::string& input, double seconds,
-                         bool close_stdin = false);
+                         const Redirects& redirects = {});
 
 // Reads a whole file as bytes.
 std::string ReadFile(const std::string& path);

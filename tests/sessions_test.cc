@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tests/process.h"
-#include "tests/transcript.h"
+#include "process.h"
+#include "transcript.h"
 
 namespace rfcalc {
 namespace {

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Runs rfcalc on a real terminal (a tmux pane) and checks what a person sees:
 # the console is cleared before the menu and before every screen, results stay
-# up under the closing prompt, and "q" ends the program with status 0.
-# Usage: terminal_test.sh PATH_TO_RFCALC
+# up under the closing prompt, the terminal's scrollback is kept, one Ctrl-D
+# ends the program, a terminal that cannot clear gets no clearing codes,
+# clearing follows standard output alone, and "q" ends with status 0. With a
+# second argument, the Windows build is run the same way under wine.
+# Usage: terminal_test.sh PATH_TO_RFCALC [PATH_TO_RFCALC_EXE]
 set -euo pipefail
 
 rfcalc=$1
+rfcalc_exe=${2:-}
 socket="rfcalc-terminal-test-$$"
 work=$(mktemp -d)
-tmux_() { tmux -L "$socket" "$@"; }
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
+scenario=""
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL ($scenario): $*"
   echo "--- the terminal shows:"
   tmux_ capture-pane -p -t rfcalc
   exit 1
@@ -20,11 +25,12 @@ fail() {
 
 screen() { tmux_ capture-pane -p -t rfcalc; }
 first_line() { screen | head -n 1; }
+shows() { screen | grep -qF -- "$1"; }
 
 # Waits until the terminal shows a line containing $1.
 wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
+  for _ in $(seq 150); do
+    shows "$1" && return 0
     sleep 0.1
   done
   fail "no '$1' on the terminal"
@@ -32,11 +38,23 @@ wait_for() {
 
 type_line() { tmux_ send-keys -t rfcalc -l "$1" && tmux_ send-keys -t rfcalc Enter; }
 
-shows() { screen | grep -qF -- "$1"; }
+# Starts the shell command $2 in a fresh pane; its exit status goes to a file.
+start() {
+  scenario=$1
+  tmux_ kill-session -t rfcalc 2>/dev/null || true
+  rm -f "$work/status"
+  tmux_ new-session -d -s rfcalc -x 100 -y 40 \
+    "$2; echo \$? > '$work/status'; sleep 60"
+}
 
-tmux_ -f /dev/null new-session -d -s rfcalc -x 100 -y 40 \
-  "'$rfcalc'; echo \$? > '$work/status'; sleep 60"
+# Waits for the command to end and checks that it ended with status 0.
+ends_with_zero() {
+  for _ in $(seq 150); do [ -s "$work/status" ] && break; sleep 0.1; done
+  [ -s "$work/status" ] || fail "rfcalc did not end"
+  [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status")"
+}
 
+start "a whole session" "echo 'typed before rfcalc'; '$rfcalc'"
 wait_for "(q) - wyjscie z programu"
 [ "$(first_line)" = "rfcalc - kalkulator krotkofalowca" ] || fail "banner not at the top"
 
@@ -68,8 +86,58 @@ wait_for "(q) - wyjscie z programu"
 [ "$(first_line)" = "rfcalc - kalkulator krotkofalowca" ] || fail "banner not back at the top"
 shows "Impedancja" && fail "the results are still on the console"
 
+# Clearing leaves the scrollback: what was there before, and earlier results.
+history=$(tmux_ capture-pane -p -t rfcalc -S -)
+for line in "typed before rfcalc" "Lambda      42.3 m"; do
+  grep -qF -- "$line" <<<"$history" || fail "'$line' is gone from the scrollback"
+done
+
 type_line q
-for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
-[ -s "$work/status" ] || fail "rfcalc did not end on q"
-[ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status")"
+ends_with_zero
+
+# One Ctrl-D at a value's prompt ends the program, as the end of a pipe does.
+start "Ctrl-D at a value" "'$rfcalc'"
+wait_for "(q) - wyjscie z programu"
+type_line 2
+type_line 450
+wait_for "Podaj srednice drutu w mm:"
+tmux_ send-keys -t rfcalc C-d
+ends_with_zero
+
+# A terminal that declares it cannot clear gets no clearing codes: the menu
+# stays above the screen's prompt.
+for term in "TERM=dumb" "TERM=" "-u TERM"; do
+  start "env $term" "env $term '$rfcalc'"
+  wait_for "(q) - wyjscie z programu"
+  type_line 1
+  wait_for "Podaj czestotliwosc w MHz"
+  shows "(1) - Dlugosc fali" || fail "the console was cleared"
+  tmux_ send-keys -t rfcalc C-d
+  ends_with_zero
+done
+
+# Clearing follows standard output alone: none into a file from a terminal,
+# and a terminal is cleared when only the input comes from a pipe.
+start "output to a file" "'$rfcalc' > '$work/out'"
+type_line "1 7.1 1 q"
+ends_with_zero
+grep -qF "Lambda      42.3 m" "$work/out" || fail "the results are not in the file"
+if grep -q $'\e' "$work/out"; then fail "clearing codes in the file"; fi
+
+start "input from a pipe" "printf '1 7.1 1\\n' | '$rfcalc'"
+ends_with_zero
+[ "$(first_line)" = "Podaj czestotliwosc w MHz" ] || fail "the console was not cleared"
+shows "(1) - Dlugosc fali" && fail "the menu is still on the console"
+
+# The Windows build clears its console with "cls".
+if [ -n "$rfcalc_exe" ]; then
+  start "rfcalc.exe under wine" "wine '$rfcalc_exe'"
+  wait_for "(q) - wyjscie z programu"
+  type_line 1
+  wait_for "Podaj czestotliwosc w MHz"
+  for _ in $(seq 150); do shows "(1) - Dlugosc fali" || break; sleep 0.1; done
+  shows "(1) - Dlugosc fali" && fail "the menu is still on the console"
+  type_line q
+  ends_with_zero
+fi
 echo "terminal test passed"

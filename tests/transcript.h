@@ -33,7 +33,7 @@ inline const std::string kOtherClosing =
 inline std::string Session(const std::string& typed) {
   std::istringstream in(typed);
   std::ostringstream out;
-  EXPECT_EQ(RunDialogue(in, out, KeepConsole), 0) << typed;
+  EXPECT_EQ(RunDialogue(in, out, KeepConsole), DialogueEnd::kFinished) << typed;
   return out.str();
 }
 

@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   TailBuffer tail;
   std::ostream out(&tail);
-  if (rfcalc::RunDialogue(in, out, rfcalc::KeepConsole) != 0) std::abort();
+  if (rfcalc::RunDialogue(in, out, rfcalc::KeepConsole) !=
+      rfcalc::DialogueEnd::kFinished)
+    std::abort();
   // The menu is always shown, and every line is finished.
   if (tail.size() == 0 || tail.last() != '\n') std::abort();
   if (!out) std::abort();
