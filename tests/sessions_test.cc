@@ -67,5 +67,30 @@ TEST(RecordedSessionTest, WindowsBuildUnderWine) {
   }
 }
 
+// The Windows build reports a failed stream as the Linux build does. Wine
+// gives its own reason for a closed input, so only that line's start is fixed.
+TEST(RecordedSessionTest, WindowsBuildUnderWineReportsFailedStreams) {
+  const std::string exe = RFCALC_WINDOWS_EXE;
+  if (exe.empty()) GTEST_SKIP() << "configure with -DRFCALC_WINDOWS_EXE=...";
+  static const struct {
+    Redirects
+        redirects;  // input file, output file, input closed, output closed
+    const char* err;
+  } kCases[] = {
+      {{nullptr, "/dev/full"},
+       "rfcalc: write error: No space left on device\r\n"},
+      {{nullptr, nullptr, false, true},
+       "rfcalc: write error: Bad file descriptor\r\n"},
+      {{nullptr, nullptr, true}, "rfcalc: read error: "},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult run =
+        RunProcess({RFCALC_WINE, exe}, "1 7.1 1 q", 300, c.redirects);
+    ASSERT_TRUE(run.finished) << c.err;
+    EXPECT_EQ(run.exit_status, 1) << c.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace rfcalc
