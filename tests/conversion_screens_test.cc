@@ -8,47 +8,54 @@
 namespace rfcalc {
 namespace {
 
+// What each screen prints between its prompt and its closing prompt, in a
+// fresh run.
 TEST(ConversionScreenTest, Examples) {
   static const struct {
     const char* typed;
-    const char* screen;  // restated value | result ("" for a missing gauge)
+    const char* body;
   } kCases[] = {
-      {"4 10", "10|3.048"},
-      {"4 3.5", "3.5|1.067"},
-      {"4 100000", "1e+05|3.048e+04"},
-      {"4 0", "0|0"},
-      {"4 -1", "-1|-0.3048"},
-      {"4 1.23456", "1.235|0.3763"},
-      {"5 1", "1|25.4"},
-      {"5 10", "10|254"},
-      {"5 3.5", "3.5|88.9"},
-      {"5 0.5", "0.5|12.7"},
-      {"5 -0.0001", "-0.0001|-0.00254"},
-      {"6 12", "12|2"},
-      {"6 12.0", "12|2"},
-      {"6 22", "22|0.65"},
-      {"6 46", "46|0.04"},
-      {"6 33", "33|0.18"},
-      {"6 15", "15|"},
-      {"6 0", "0|"},
-      {"6 47", "47|"},
-      {"6 12.5", "12.5|"},
-      {"6 -12", "-12|"},
+      {"4 10", "Wymiarowi: 10FT odpowiada: 3.048m\n"},
+      {"4 3.5", "Wymiarowi: 3.5FT odpowiada: 1.067m\n"},
+      {"4 100000", "Wymiarowi: 1e+05FT odpowiada: 3.048e+04m\n"},
+      {"4 0", "Wymiarowi: 0FT odpowiada: 0m\n"},
+      {"4 -1", "Wymiarowi: -1FT odpowiada: -0.3048m\n"},
+      {"4 1.23456", "Wymiarowi: 1.235FT odpowiada: 0.3763m\n"},
+      {"5 1", "Wymiarowi: 1inch odpowiada: 25.4mm\n"},
+      {"5 10", "Wymiarowi: 10inch odpowiada: 254mm\n"},
+      {"5 3.5", "Wymiarowi: 3.5inch odpowiada: 88.9mm\n"},
+      {"5 0.5", "Wymiarowi: 0.5inch odpowiada: 12.7mm\n"},
+      {"5 -0.0001", "Wymiarowi: -0.0001inch odpowiada: -0.00254mm\n"},
+      {"5 1.23456", "Wymiarowi: 1.235inch odpowiada: 31.36mm\n"},
+      {"6 12", "Podanej wartosci AWG= 12 odpowiada srednica= 2mm\n"},
+      {"6 12.0", "Podanej wartosci AWG= 12 odpowiada srednica= 2mm\n"},
+      {"6 22", "Podanej wartosci AWG= 22 odpowiada srednica= 0.65mm\n"},
+      {"6 46", "Podanej wartosci AWG= 46 odpowiada srednica= 0.04mm\n"},
+      {"6 33", "Podanej wartosci AWG= 33 odpowiada srednica= 0.18mm\n"},
+      {"6 15", "Podanej wartosci AWG= 15 nie znaleziono. Wprowadz inna.\n"},
+      {"6 0", "Podanej wartosci AWG= 0 nie znaleziono. Wprowadz inna.\n"},
+      {"6 47", "Podanej wartosci AWG= 47 nie znaleziono. Wprowadz inna.\n"},
+      {"6 12.5", "Podanej wartosci AWG= 12.5 nie znaleziono. Wprowadz inna.\n"},
+      {"6 -12", "Podanej wartosci AWG= -12 nie znaleziono. Wprowadz inna.\n"},
       // Restated at 4 digits: looks like 12, but is not in the table.
-      {"6 12.001", "12|"},
+      {"6 12.001", "Podanej wartosci AWG= 12 nie znaleziono. Wprowadz inna.\n"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Session(std::string(c.typed) + " q"),
-              Menus(2) + Screen(c.typed[0], c.screen))
+              Menus(2) + Screen(c.typed[0], c.body))
         << c.typed;
   }
 }
 
 TEST(ConversionScreenTest, WordAfterAMissingGaugeIsTheNextChoice) {
-  const std::string missing = Screen('6', "15|");
+  const std::string missing =
+      Screen('6', "Podanej wartosci AWG= 15 nie znaleziono. Wprowadz inna.\n");
   EXPECT_EQ(Session("6 15 22 q"), Menus(2) + missing + kMenu);
   EXPECT_EQ(Session("6 15 6 22 q"),
-            Menus(2) + missing + kMenu + Screen('6', "22|0.65"));
+            Menus(2) + missing + kMenu +
+                Screen('6',
+                       "Podanej wartosci AWG= 22 odpowiada srednica= "
+                       "0.65mm\n"));
   // A failed read ends the screen and its word is the choice.
   EXPECT_EQ(Session("6 AWG12 q"), Menus(2) + "Podaj wartosc AWG\n" + Menus(1));
   EXPECT_EQ(Session("5 .x 4"), Menus(2) + "Podaj wymiar w calach\n" + Menus(2) +

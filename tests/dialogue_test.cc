@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "transcript.h"
@@ -23,7 +22,7 @@ TEST(LoopTest, OnlyALowercaseQEnds) {
   EXPECT_EQ(Session("q\n1 7.1 1\n"), kMenu);
   EXPECT_EQ(Session("   \n\t  q"), kMenu);
   // Words that are no code, "q" look-alikes among them, bring the menu back.
-  EXPECT_EQ(Session("Q quit q. 1a 01 n 100 8 0 \n"), Menus(10));
+  EXPECT_EQ(Session("Q quit q. 1a 01 n 100 8 0 9 991 99x 099 \n"), Menus(14));
   EXPECT_EQ(Session("Q quit q. 1a 01 n q 1 7.1 1\n"), Menus(7));
   // A NUL byte inside a word is part of it.
   EXPECT_EQ(Session("1\0 q"s), Menus(2));
@@ -61,57 +60,205 @@ Nacisnij  Q , aby wyjsc z programu lub  N , aby rozpoczac nowe obliczenia
       kMenu + kMenu + transformer_50_200 + kMenu + transformer_50_200 + kMenu);
 }
 
-TEST(LoopTest, ClearsBeforeTheMenuAndBeforeEveryScreen) {
-  std::istringstream in("1 7.1 1 n q");
-  std::ostringstream out;
-  RunDialogue(in, out, [](std::ostream& o) { o << "<clear>"; });
-  const std::string text = out.str();
-  EXPECT_EQ(text.find("<clear>rfcalc"), 0u);
-  std::string marks;
-  for (size_t at = text.find("<clear>"); at != std::string::npos;
-       at = text.find("<clear>", at + 1)) {
-    marks += text.substr(at + 7, 5) + "|";
-  }
-  EXPECT_EQ(marks, "rfcal|rfcal|Podaj|rfcal|");
-}
-
 // Every example answer of the radio-frequency screens, each in a fresh run
-// (output precision 6 for the echoes).
+// (output precision 6 for the echoes): what each screen prints between its
+// prompts and its closing prompt.
 TEST(RadioFrequencyScreenTest, Examples) {
   static const struct {
     const char* typed;
-    const char* screen;
+    const char* body;
   } kCases[] = {
-      {"1 14.2 1", "F = 14.2MHz, K = 1|21.1|10.6|5.28"},
-      {"1 145 1", "F = 145MHz, K = 1|2.07|1.03|0.517"},
-      {"1 0.1 1", "F = 0.1MHz, K = 1|3e+03|1.5e+03|750"},
-      {"1 7.1 0.96", "F = 7.1MHz, K = 0.96|40.6|20.3|10.1"},
-      {"1 3.65 1.02", "F = 3.65MHz, K = 1.02|83.8|41.9|21"},
-      {"1 0 1", "F = 0MHz, K = 1|inf|inf|inf"},
-      {"1 -0 1", "F = -0MHz, K = 1|-inf|-inf|-inf"},
-      {"1 -7.1 1", "F = -7.1MHz, K = 1|-42.3|-21.1|-10.6"},
-      {"2 450 2", "impedancja = 450ohm, srednica drutu = 2mm|42.4"},
-      {"2 600 1.5", "impedancja = 600ohm, srednica drutu = 1.5mm|111"},
-      {"2 300 1", "impedancja = 300ohm, srednica drutu = 1mm|6.08"},
-      {"2 0 3", "impedancja = 0ohm, srednica drutu = 3mm|1.5"},
-      {"2 450.5", "impedancja = 450ohm, srednica drutu = 0.5mm|10.6"},
-      {"3 50 75", "Z1= 50ohm, oraz impedancja Z2 = 75ohm|61.24"},
-      {"3 75 300", "Z1= 75ohm, oraz impedancja Z2 = 300ohm|150"},
-      {"3 -50 75", "Z1= -50ohm, oraz impedancja Z2 = 75ohm|-nan"},
-      {"3 2147483647 2147483647",
-       "Z1= 2147483647ohm, oraz impedancja Z2 = 2147483647ohm|2.147e+09"},
-      {"7 30", "30|1|7.071|10"},
-      {"7 20", "20|0.1|2.236|3.162"},
-      {"7 37", "37|5.012|15.83|22.39"},
-      {"7 40", "40|10|22.36|31.62"},
-      {"7 -10", "-10|0.0001|0.07071|0.1"},
-      {"7 -15", "-15|3.162e-05|0.03976|0.05623"},
-      {"7 -20", "-20|1e-05|0.02236|0.03162"},
-      {"7 70", "70|1e+04|707.1|1000"},
+      {"1 14.2 1", R"(
+Dla danych: F = 14.2MHz, K = 1
+
+Dlugosci falowe wynosza 
+
+Lambda      21.1 m
+Lambda/2    10.6 m
+Lambda/4    5.28 m
+)"},
+      {"1 145 1", R"(
+Dla danych: F = 145MHz, K = 1
+
+Dlugosci falowe wynosza 
+
+Lambda      2.07 m
+Lambda/2    1.03 m
+Lambda/4    0.517 m
+)"},
+      {"1 0.1 1", R"(
+Dla danych: F = 0.1MHz, K = 1
+
+Dlugosci falowe wynosza 
+
+Lambda      3e+03 m
+Lambda/2    1.5e+03 m
+Lambda/4    750 m
+)"},
+      {"1 7.1 0.96", R"(
+Dla danych: F = 7.1MHz, K = 0.96
+
+Dlugosci falowe wynosza 
+
+Lambda      40.6 m
+Lambda/2    20.3 m
+Lambda/4    10.1 m
+)"},
+      {"1 3.65 1.02", R"(
+Dla danych: F = 3.65MHz, K = 1.02
+
+Dlugosci falowe wynosza 
+
+Lambda      83.8 m
+Lambda/2    41.9 m
+Lambda/4    21 m
+)"},
+      {"1 0 1", R"(
+Dla danych: F = 0MHz, K = 1
+
+Dlugosci falowe wynosza 
+
+Lambda      inf m
+Lambda/2    inf m
+Lambda/4    inf m
+)"},
+      {"1 -0 1", R"(
+Dla danych: F = -0MHz, K = 1
+
+Dlugosci falowe wynosza 
+
+Lambda      -inf m
+Lambda/2    -inf m
+Lambda/4    -inf m
+)"},
+      {"1 -7.1 1", R"(
+Dla danych: F = -7.1MHz, K = 1
+
+Dlugosci falowe wynosza 
+
+Lambda      -42.3 m
+Lambda/2    -21.1 m
+Lambda/4    -10.6 m
+)"},
+      {"2 450 2", R"(
+Dla danych: impedancja = 450ohm, srednica drutu = 2mm
+
+Odleglosc miedzy srodkami przewodow drabinki wynosi: 42.4 mm
+)"},
+      {"2 600 1.5", R"(
+Dla danych: impedancja = 600ohm, srednica drutu = 1.5mm
+
+Odleglosc miedzy srodkami przewodow drabinki wynosi: 111 mm
+)"},
+      {"2 300 1", R"(
+Dla danych: impedancja = 300ohm, srednica drutu = 1mm
+
+Odleglosc miedzy srodkami przewodow drabinki wynosi: 6.08 mm
+)"},
+      {"2 0 3", R"(
+Dla danych: impedancja = 0ohm, srednica drutu = 3mm
+
+Odleglosc miedzy srodkami przewodow drabinki wynosi: 1.5 mm
+)"},
+      {"2 450.5", R"(
+Dla danych: impedancja = 450ohm, srednica drutu = 0.5mm
+
+Odleglosc miedzy srodkami przewodow drabinki wynosi: 10.6 mm
+)"},
+      {"3 50 75", R"(
+Dla danych: impedancja Z1= 50ohm, oraz impedancja Z2 = 75ohm
+
+Impedancja falowa linii zasilajacej wynosi: 61.24 ohm
+)"},
+      {"3 75 300", R"(
+Dla danych: impedancja Z1= 75ohm, oraz impedancja Z2 = 300ohm
+
+Impedancja falowa linii zasilajacej wynosi: 150 ohm
+)"},
+      {"3 -50 75", R"(
+Dla danych: impedancja Z1= -50ohm, oraz impedancja Z2 = 75ohm
+
+Impedancja falowa linii zasilajacej wynosi: -nan ohm
+)"},
+      {"3 2147483647 2147483647", R"(
+Dla danych: impedancja Z1= 2147483647ohm, oraz impedancja Z2 = 2147483647ohm
+
+Impedancja falowa linii zasilajacej wynosi: 2.147e+09 ohm
+)"},
+      {"7 30",
+       R"(Podanemu poziomowi= 30dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 1W
+wartosc skuteczna napiecia Usk= 7.071V 
+wartosc maksymalna napiecia Um= 10V
+)"},
+      {"7 20",
+       R"(Podanemu poziomowi= 20dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 0.1W
+wartosc skuteczna napiecia Usk= 2.236V 
+wartosc maksymalna napiecia Um= 3.162V
+)"},
+      {"7 37",
+       R"(Podanemu poziomowi= 37dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 5.012W
+wartosc skuteczna napiecia Usk= 15.83V 
+wartosc maksymalna napiecia Um= 22.39V
+)"},
+      {"7 40",
+       R"(Podanemu poziomowi= 40dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 10W
+wartosc skuteczna napiecia Usk= 22.36V 
+wartosc maksymalna napiecia Um= 31.62V
+)"},
+      {"7 -10",
+       R"(Podanemu poziomowi= -10dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 0.0001W
+wartosc skuteczna napiecia Usk= 0.07071V 
+wartosc maksymalna napiecia Um= 0.1V
+)"},
+      {"7 -11",
+       R"(Podanemu poziomowi= -11dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 7.943e-05W
+wartosc skuteczna napiecia Usk= 0.06302V 
+wartosc maksymalna napiecia Um= 0.08913V
+)"},
+      {"7 -15",
+       R"(Podanemu poziomowi= -15dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 3.162e-05W
+wartosc skuteczna napiecia Usk= 0.03976V 
+wartosc maksymalna napiecia Um= 0.05623V
+)"},
+      {"7 -20",
+       R"(Podanemu poziomowi= -20dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 1e-05W
+wartosc skuteczna napiecia Usk= 0.02236V 
+wartosc maksymalna napiecia Um= 0.03162V
+)"},
+      {"7 70",
+       R"(Podanemu poziomowi= 70dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 1e+04W
+wartosc skuteczna napiecia Usk= 707.1V 
+wartosc maksymalna napiecia Um= 1000V
+)"},
+      {"7 12.3456",
+       R"(Podanemu poziomowi= 12.35dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 0.01716W
+wartosc skuteczna napiecia Usk= 0.9263V 
+wartosc maksymalna napiecia Um= 1.31V
+)"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Session(std::string(c.typed) + " q"),
-              kMenu + kMenu + Screen(c.typed[0], c.screen))
+              Menus(2) + Screen(c.typed[0], c.body))
         << c.typed;
   }
 }
@@ -146,13 +293,23 @@ TEST(FailedReadTest, AWordThatIsNoNumberEndsTheScreenAndBecomesTheChoice) {
   // ... "q" ends the program, and a code runs its screen.
   EXPECT_EQ(Session("1 7.1 q 1 7.1 1"), Menus(2) + f_prompt + k_prompt);
   EXPECT_EQ(Session("1 q7"), Menus(2) + f_prompt + kMenu);
-  EXPECT_EQ(Session("7 x 7 30 q"), Menus(2) + "Podaj poziom dBm\n" + Menus(2) +
-                                       Screen('7', "30|1|7.071|10"));
+  EXPECT_EQ(
+      Session("7 x 7 30 q"),
+      Menus(2) + "Podaj poziom dBm\n" + Menus(2) +
+          Screen(
+              '7',
+              R"(Podanemu poziomowi= 30dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
+
+Moc= 1W
+wartosc skuteczna napiecia Usk= 7.071V 
+wartosc maksymalna napiecia Um= 10V
+)"));
   // What follows a number in the same word stays for the next read.
-  EXPECT_EQ(Session("2 450.5 q"),
-            Menus(2) + Screen('2',
-                              "impedancja = 450ohm, srednica drutu = "
-                              "0.5mm|10.6"));
+  EXPECT_EQ(Session("2 450.5 q"), Menus(2) + Screen('2', R"(
+Dla danych: impedancja = 450ohm, srednica drutu = 0.5mm
+
+Odleglosc miedzy srodkami przewodow drabinki wynosi: 10.6 mm
+)"));
   EXPECT_EQ(Session("3 50q"), Menus(2) +
                                   "Podaj impedancje Z1\n"
                                   "Podaj impedancje Z2\n");

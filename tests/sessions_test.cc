@@ -2,8 +2,10 @@
 // NAME.out the exact output. They run in-process and through the real binary.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "console/dialogue.h"
 #include "process.h"
 #include "transcript.h"
 
@@ -23,6 +25,18 @@ TEST(RecordedSessionTest, InProcess) {
     EXPECT_EQ(Session(SessionFile(std::string(name) + ".in")), expected)
         << name;
   }
+}
+
+// Where the console is cleared, drawn as "<clear>": before the menu and
+// before every screen, also after a failed read and after a code typed at a
+// closing prompt, and nowhere else.
+TEST(RecordedSessionTest, ClearedWhereMarked) {
+  std::istringstream in(SessionFile("cleared_screens.in"));
+  std::ostringstream out;
+  RunDialogue(in, out, [](std::ostream& o) { o << "<clear>"; });
+  const std::string expected = SessionFile("cleared_screens.out");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(out.str(), expected);
 }
 
 // Through a pipe: exactly the dialogue's text (no clearing sequences), nothing

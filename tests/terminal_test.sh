@@ -139,5 +139,21 @@ if [ -n "$rfcalc_exe" ]; then
   shows "(1) - Dlugosc fali" && fail "the menu is still on the console"
   type_line q
   ends_with_zero
+
+  # Output into a file from a terminal: no "cls" is run. Wine's cls would
+  # write nothing into the file, so its process trace tells instead.
+  start "rfcalc.exe under wine, output to a file" \
+    "WINEDEBUG=+process wine '$rfcalc_exe' > '$work/out' 2> '$work/err'"
+  # Wine drops what is typed while it sets up its console: type until it ends.
+  for _ in $(seq 15); do
+    type_line "1 q"
+    sleep 2
+    [ -s "$work/status" ] && break
+  done
+  ends_with_zero
+  [ "$(head -c 33 "$work/out")" = "rfcalc - kalkulator krotkofalowca" ] ||
+    fail "the file does not start with the banner"
+  grep -qF "Podaj czestotliwosc w MHz" "$work/out" || fail "screen 1 is not in the file"
+  if grep -qF "cmd.exe /c cls" "$work/err"; then fail "cls was run"; fi
 fi
 echo "terminal test passed"

@@ -6,7 +6,6 @@
 
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "console/clear_console.h"
 #include "console/dialogue.h"
@@ -43,75 +42,39 @@ inline std::string Menus(int count) {
   return menus;
 }
 
-// The text of a whole screen from the values it shows: `fields` separated by
-// '|' take the places of $1, $2, ... in the screen's text.
-inline std::string Screen(char code, const std::string& fields) {
-  static const struct {
-    char code;
-    const char* text;
-  } kScreens[] = {
-      {'1', R"(Podaj czestotliwosc w MHz
-Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla delty
-
-Dla danych: $1
-
-Dlugosci falowe wynosza 
-
-Lambda      $2 m
-Lambda/2    $3 m
-Lambda/4    $4 m
-
-Nacisnij ( q ), aby wyjsc z programu lub ( n ), aby rozpoczac nowe obliczenia
-)"},
-      {'2', R"(Podaj impedancje drabinki w Ohm'ach:
-Podaj srednice drutu w mm:
-
-Dla danych: $1
-
-Odleglosc miedzy srodkami przewodow drabinki wynosi: $2 mm
-)"},
-      {'3', R"(Podaj impedancje Z1
-Podaj impedancje Z2
-
-Dla danych: impedancja $1
-
-Impedancja falowa linii zasilajacej wynosi: $2 ohm
-)"},
-      {'4', R"(Podaj wymiar w stopach
-Wymiarowi: $1FT odpowiada: $2m
-)"},
-      {'5', R"(Podaj wymiar w calach
-Wymiarowi: $1inch odpowiada: $2mm
-)"},
-      {'6', R"(Podaj wartosc AWG
-Podanej wartosci AWG= $1$2
-)"},
-      {'7', R"(Podaj poziom dBm
-Podanemu poziomowi= $1dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
-
-Moc= $2W
-wartosc skuteczna napiecia Usk= $3V 
-wartosc maksymalna napiecia Um= $4V
-)"},
-  };
-  std::vector<std::string> f;
-  std::istringstream split(fields);
-  for (std::string field; std::getline(split, field, '|');) f.push_back(field);
-  f.resize(4);
-  if (code == '6') {  // an empty diameter: the gauge is not in the table
-    f[1] = f[1].empty() ? " nie znaleziono. Wprowadz inna."
-                        : " odpowiada srednica= " + f[1] + "mm";
-  }
-  for (const auto& screen : kScreens) {
-    if (screen.code != code) continue;
-    std::string text = screen.text;
-    for (size_t at; (at = text.find('$')) != std::string::npos;) {
-      text.replace(at, 2, f[static_cast<size_t>(text[at + 1] - '1')]);
-    }
-    return code == '1' ? text : text + kOtherClosing;
+// The prompts of screen `code`, as they stand before the typed values.
+inline std::string Prompts(char code) {
+  switch (code) {
+    case '1':
+      return "Podaj czestotliwosc w MHz\n"
+             "Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla "
+             "delty\n";
+    case '2':
+      return "Podaj impedancje drabinki w Ohm'ach:\n"
+             "Podaj srednice drutu w mm:\n";
+    case '3':
+      return "Podaj impedancje Z1\nPodaj impedancje Z2\n";
+    case '4':
+      return "Podaj wymiar w stopach\n";
+    case '5':
+      return "Podaj wymiar w calach\n";
+    case '6':
+      return "Podaj wartosc AWG\n";
+    case '7':
+      return "Podaj poziom dBm\n";
   }
   ADD_FAILURE() << "no screen " << code;
   return {};
+}
+
+// A whole screen `code`: its prompts, then `body`, what it prints after them,
+// then its closing prompt.
+inline std::string Screen(char code, const std::string& body) {
+  const std::string closing =
+      code == '1' ? "\nNacisnij ( q ), aby wyjsc z programu lub ( n ), aby "
+                    "rozpoczac nowe obliczenia\n"
+                  : kOtherClosing;
+  return Prompts(code) + body + closing;
 }
 
 }  // namespace rfcalc
