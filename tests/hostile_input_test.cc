@@ -108,5 +108,19 @@ TEST(HostileInputTest, FailedStreamIsReportedWithStatusOne) {
   }
 }
 
+// A write that fails in the middle of a screen whose result then overflows,
+// which sets errno as well: the reason given is still the write's. The file
+// may grow to 660 bytes, so the write of screen 2's echo line fails.
+TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
+  const ProcessResult run = RunProcess(
+      {"/bin/bash", "-c", "trap '' XFSZ; exec prlimit --fsize=660 \"$0\"",
+       RFCALC_BINARY},
+      "2 2147483647 2 q", kSecondsAllowed);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, "rfcalc: write error: File too large\n");
+  EXPECT_EQ(run.out.size(), 660u);
+}
+
 }  // namespace
 }  // namespace rfcalc
