@@ -72,8 +72,8 @@ TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
 TEST(HostileInputTest, FailedStreamIsReportedWithStatusOne) {
   static const struct {
     const char* name;
-    Redirects
-        redirects;  // input file, output file, input closed, output closed
+    // input file, output file, input closed, output closed
+    Redirects redirects;
     const char* err;
     const std::string& out;
   } kCases[] = {

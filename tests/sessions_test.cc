@@ -87,8 +87,8 @@ TEST(RecordedSessionTest, WindowsBuildUnderWineReportsFailedStreams) {
   const std::string exe = RFCALC_WINDOWS_EXE;
   if (exe.empty()) GTEST_SKIP() << "configure with -DRFCALC_WINDOWS_EXE=...";
   static const struct {
-    Redirects
-        redirects;  // input file, output file, input closed, output closed
+    // input file, output file, input closed, output closed
+    Redirects redirects;
     const char* err;
   } kCases[] = {
       {{nullptr, "/dev/full"},
