@@ -115,9 +115,7 @@ TEST(StreamFailureTest, ReadErrorEndsTheDialogue) {
   // At the menu, and at the second value of screen 1.
   for (const auto& [typed_before, shown] :
        {std::pair<std::string, std::string>{"", kMenu},
-        {"1 7.1 ", Menus(2) + "Podaj czestotliwosc w MHz\n"
-                              "Podaj wspolczynnik skrocenia np. 0.96 dla "
-                              "dipola lub 1.02 dla delty\n"}}) {
+        {"1 7.1 ", Menus(2) + Prompts('1')}}) {
     TypedInput typed(typed_before + "1 7.1 1 q");
     typed.error_at = typed_before.size();
     std::istream in(&typed);
