@@ -1,7 +1,9 @@
 #include "console/dialogue.h"
 
 #include <istream>
+#include <locale>
 #include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "console/screens.h"
@@ -24,6 +26,41 @@ void Menu(Console& console) {
   out << "(6) - Konwersja AWG na milimetry" << std::endl;
   out << "(7) - Konwersja dBm na moc i napiecie" << std::endl;
   out << "(q) - wyjscie z programu" << std::endl;
+}
+
+// Reads the next white-space-delimited word as `in >> choice` does, with the
+// same stream states at its end, but keeps only its first kChoiceKept
+// characters: a longer word is no code whatever follows, so endless input
+// without a blank (/dev/zero) leaves memory flat.
+constexpr std::size_t kChoiceKept = 3;  // one more than the longest code
+
+bool ReadChoice(std::istream& in, std::string& choice) {
+  const std::istream::sentry sentry(in);  // skips the white space before it
+  if (!sentry) return false;
+  choice.clear();
+  const auto& ctype = std::use_facet<std::ctype<char>>(in.getloc());
+  std::streambuf& buffer = *in.rdbuf();
+  std::ios::iostate state = std::ios::goodbit;
+  bool extracted = false;
+  try {
+    for (auto c = buffer.sgetc();; c = buffer.snextc()) {
+      if (std::char_traits<char>::eq_int_type(c,
+                                              std::char_traits<char>::eof())) {
+        state |= std::ios::eofbit;
+        break;
+      }
+      const char byte = std::char_traits<char>::to_char_type(c);
+      if (ctype.is(std::ctype_base::space, byte)) break;
+      if (choice.size() < kChoiceKept) choice += byte;
+      extracted = true;
+    }
+  } catch (...) {
+    // A read error from the device, as the stream's own reading reports it.
+    state |= std::ios::badbit;
+  }
+  if (!extracted) state |= std::ios::failbit;
+  in.setstate(state);
+  return !in.fail();
 }
 
 }  // namespace
@@ -57,7 +94,7 @@ DialogueEnd RunDialogue(std::istream& in, std::ostream& out,
     // before reading another word.
     if (!out) return DialogueEnd::kWriteFailed;
     // The end of the input ends the program as "q" would.
-    if (!(in >> choice)) {
+    if (!ReadChoice(in, choice)) {
       return in.bad() ? DialogueEnd::kReadFailed : DialogueEnd::kFinished;
     }
   }

@@ -60,6 +60,9 @@ TEST(ZoTest, GeometricMeanOfTheImpedances) {
   }
   EXPECT_EQ(Zo(50, 200), 100);  // exact, not just close
   EXPECT_TRUE(std::isnan(Zo(-50, 200)));
+  // The product is the whole number 0, not the real -0, whose root is -0.
+  EXPECT_FALSE(std::signbit(Zo(0, -75)));
+  EXPECT_FALSE(std::signbit(Zo(-75, 0)));
   EXPECT_TRUE(std::isnan(Zo(2147483647, -2147483647 - 1)));
 }
 

@@ -110,16 +110,36 @@ TEST(HostileInputTest, FailedStreamIsReportedWithStatusOne) {
 
 // A write that fails in the middle of a screen whose result then overflows,
 // which sets errno as well: the reason given is still the write's. The file
-// may grow to 660 bytes, so the write of screen 2's echo line fails.
+// may grow to the start of screen 2's echo line, so that line's write fails.
 TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
+  const std::string typed = "2 2147483647 2 q";
+  const std::size_t room = Session(typed).find("Dla danych:");
+  ASSERT_NE(room, std::string::npos);
   const ProcessResult run = RunProcess(
-      {"/bin/bash", "-c", "trap '' XFSZ; exec prlimit --fsize=660 \"$0\"",
-       RFCALC_BINARY},
-      "2 2147483647 2 q", kSecondsAllowed);
+      {"/bin/bash", "-c", "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$1\"",
+       std::to_string(room), RFCALC_BINARY},
+      typed, kSecondsAllowed);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.err, "rfcalc: write error: File too large\n");
-  EXPECT_EQ(run.out.size(), 660u);
+  EXPECT_EQ(run.out, Session(typed).substr(0, room));
+}
+
+// A word without a blank in it costs no memory however long it is: 64 MB of
+// NUL bytes (what /dev/zero gives) at the menu, then "q", run within a data
+// limit of 16 MB.
+TEST(HostileInputTest, EndlessWordLeavesMemoryFlat) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer maps more than any data limit allows";
+#endif
+  const std::string endless(64 << 20, '\0');
+  const ProcessResult run =
+      RunProcess({"/usr/bin/prlimit", "--data=16777216", RFCALC_BINARY},
+                 endless + " q", 60);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, Menus(2));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // which stream failed, and reads nothing after its output is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ios>
 #include <sstream>
 #include <streambuf>
@@ -16,30 +17,39 @@ namespace rfcalc {
 namespace {
 
 // Output that takes `room` bytes and then fails every write, as a full disk.
+// It is buffered as a file's stream is: bytes reach the device, and a failure
+// shows, only when the stream flushes or its buffer fills.
 class FullDevice : public std::streambuf {
  public:
-  explicit FullDevice(std::size_t room) : room_(room) {}
+  explicit FullDevice(std::size_t room) : room_(room) { Reset(); }
   bool failed() const { return failed_; }
   const std::string& written() const { return written_; }
 
  protected:
   int_type overflow(int_type c) override {
+    if (!WriteOut()) return traits_type::eof();
     if (traits_type::eq_int_type(c, traits_type::eof())) return 0;
-    const char byte = traits_type::to_char_type(c);
-    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
   }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    const auto size = static_cast<std::size_t>(n);
-    const std::size_t taken = std::min(size, room_ - written_.size());
-    written_.append(s, taken);
-    if (taken < size) failed_ = true;
-    return static_cast<std::streamsize>(taken);
-  }
+  int sync() override { return WriteOut() ? 0 : -1; }
 
  private:
+  void Reset() { setp(buffer_, buffer_ + sizeof buffer_); }
+  bool WriteOut() {
+    const auto pending = static_cast<std::size_t>(pptr() - pbase());
+    const std::size_t taken = std::min(pending, room_ - written_.size());
+    written_.append(pbase(), taken);
+    Reset();
+    if (taken < pending) failed_ = true;
+    return taken == pending;
+  }
+
   std::size_t room_;
   std::string written_;
   bool failed_ = false;
+  char buffer_[4096];
 };
 
 // Input handed out a byte at a time, as from a pipe. It can fail with a read
@@ -80,8 +90,11 @@ class TypedInput : public std::streambuf {
 };
 
 const std::string kEveryScreen =
-    "x 1 7.1 0.96 2 450 2 3 50 75 4 10 5 1 6 12 6 15 7 30 99 q";
+    "x 1 7.1 0.96 2 450 2 3 50 75 3 -50 75 4 10 5 1 6 12 6 15 7 30 7 5000 "
+    "99 q";
 
+// A line whose flush fails is seen before the next read, which would flush it
+// through the tie only after the dialogue had looked at the stream.
 TEST(StreamFailureTest, FailedWriteStopsBeforeTheNextRead) {
   const std::string whole = Session(kEveryScreen);
   for (std::size_t room = 0; room <= whole.size(); ++room) {
@@ -89,6 +102,7 @@ TEST(StreamFailureTest, FailedWriteStopsBeforeTheNextRead) {
     std::ostream out(&device);
     TypedInput typed(kEveryScreen, &device);
     std::istream in(&typed);
+    in.tie(&out);  // as std::cin is tied to std::cout
     const DialogueEnd end = RunDialogue(in, out, KeepConsole);
     ASSERT_EQ(end, room < whole.size() ? DialogueEnd::kWriteFailed
                                        : DialogueEnd::kFinished)

@@ -10,9 +10,13 @@ set -euo pipefail
 
 rfcalc=$1
 rfcalc_exe=${2:-}
-socket="rfcalc-terminal-test-$$"
 work=$(mktemp -d)
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+# Each scenario gets a tmux server of its own, on a socket of its own in a
+# folder of this test's: a new scenario never meets a server that is still
+# going away, nor another run's.
+export TMUX_TMPDIR=$work
+scenarios=0
+tmux_() { tmux -L "scenario-$scenarios" -f /dev/null "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
 scenario=""
@@ -27,30 +31,41 @@ screen() { tmux_ capture-pane -p -t rfcalc; }
 first_line() { screen | head -n 1; }
 shows() { screen | grep -qF -- "$1"; }
 
-# Waits until the terminal shows a line containing $1.
-wait_for() {
-  for _ in $(seq 150); do
-    shows "$1" && return 0
+# Polls the condition "$@" until it holds, for at most $budget seconds (wine
+# gets more); false when it never did.
+budget=30
+until_true() {
+  local deadline=$((SECONDS + budget))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  fail "no '$1' on the terminal"
 }
+
+# Waits until the terminal shows a line containing $1.
+wait_for() { until_true shows "$1" || fail "no '$1' on the terminal"; }
+
+# Waits until the terminal no longer shows a line containing $1.
+hides() { ! shows "$1"; }
+wait_gone() { until_true hides "$1" || fail "'$1' is still on the terminal"; }
 
 type_line() { tmux_ send-keys -t rfcalc -l "$1" && tmux_ send-keys -t rfcalc Enter; }
 
-# Starts the shell command $2 in a fresh pane; its exit status goes to a file.
+# Starts the shell command $2 in a fresh pane on a fresh server; its exit
+# status goes to a file. The pane stays after the command, for the checks.
 start() {
   scenario=$1
-  tmux_ kill-session -t rfcalc 2>/dev/null || true
+  tmux_ kill-server 2>/dev/null || true
+  scenarios=$((scenarios + 1))
   rm -f "$work/status"
   tmux_ new-session -d -s rfcalc -x 100 -y 40 \
-    "$2; echo \$? > '$work/status'; sleep 60"
+    "$2; echo \$? > '$work/status'; exec cat >/dev/null"
 }
 
 # Waits for the command to end and checks that it ended with status 0.
+ended() { [ -s "$work/status" ]; }
 ends_with_zero() {
-  for _ in $(seq 150); do [ -s "$work/status" ] && break; sleep 0.1; done
-  [ -s "$work/status" ] || fail "rfcalc did not end"
+  until_true ended || fail "rfcalc did not end"
   [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status")"
 }
 
@@ -129,27 +144,27 @@ ends_with_zero
 [ "$(first_line)" = "Podaj czestotliwosc w MHz" ] || fail "the console was not cleared"
 shows "(1) - Dlugosc fali" && fail "the menu is still on the console"
 
-# The Windows build clears its console with "cls".
+# The Windows build clears its console with "cls". Wine may take long to
+# start, so its waits are longer.
 if [ -n "$rfcalc_exe" ]; then
+  budget=180
   start "rfcalc.exe under wine" "wine '$rfcalc_exe'"
   wait_for "(q) - wyjscie z programu"
   type_line 1
   wait_for "Podaj czestotliwosc w MHz"
-  for _ in $(seq 150); do shows "(1) - Dlugosc fali" || break; sleep 0.1; done
-  shows "(1) - Dlugosc fali" && fail "the menu is still on the console"
+  wait_gone "(1) - Dlugosc fali"
   type_line q
   ends_with_zero
 
   # Output into a file from a terminal: no "cls" is run. Wine's cls would
-  # write nothing into the file, so its process trace tells instead.
+  # write nothing into the file, so its process trace tells instead. Wine
+  # drops what is typed while it sets up its console, so typing waits for the
+  # menu in the file: by then the program is reading.
   start "rfcalc.exe under wine, output to a file" \
     "WINEDEBUG=+process wine '$rfcalc_exe' > '$work/out' 2> '$work/err'"
-  # Wine drops what is typed while it sets up its console: type until it ends.
-  for _ in $(seq 15); do
-    type_line "1 q"
-    sleep 2
-    [ -s "$work/status" ] && break
-  done
+  menu_in_file() { grep -qF "(q) - wyjscie z programu" "$work/out" 2>/dev/null; }
+  until_true menu_in_file || fail "no menu in the file"
+  type_line "1 q"
   ends_with_zero
   [ "$(head -c 33 "$work/out")" = "rfcalc - kalkulator krotkofalowca" ] ||
     fail "the file does not start with the banner"

@@ -1,0 +1,103 @@
+// Failures of the real system, made real: strace fails the k-th write, or the
+// closing, of the real binary's standard output, as a full disk, a dead
+// terminal or a network file system would. Every such failure ends the
+// program with status 1 and one line that gives the write's own reason.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "transcript.h"
+
+namespace rfcalc {
+namespace {
+
+// Every screen, with results whose computing sets errno (the root of a
+// negative product, a power that overflows) and a product that is zero; the
+// "q" comes at the menu, whose last line a lost flush would leave unchecked.
+const std::string kTyped =
+    "x 1 7.1 0.96 2 450 2 3 50 75 3 -50 75 3 0 -75 4 10 5 1 6 12 6 15 7 30 "
+    "7 5000 99 n q";
+
+// The command that runs rfcalc under strace with `options`, its trace going to
+// `trace`. LeakSanitizer cannot work under a tracer, so the sanitizer build
+// runs without it here.
+std::vector<std::string> Traced(const std::string& trace,
+                                const std::vector<std::string>& options) {
+  std::vector<std::string> argv = {RFCALC_STRACE, "-o", trace,
+                                   "-E", "ASAN_OPTIONS=detect_leaks=0"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  argv.push_back(RFCALC_BINARY);
+  return argv;
+}
+
+// The numbers, counted from 1, of the calls in a strace log that start with
+// `call`, among the calls the log holds.
+std::vector<int> CallsStartingWith(const std::string& log,
+                                   const std::string& call) {
+  std::vector<int> found;
+  int number = 0;
+  for (std::size_t at = 0; at < log.size(); at = log.find('\n', at) + 1) {
+    ++number;
+    if (log.compare(at, call.size(), call) == 0) found.push_back(number);
+    if (log.find('\n', at) == std::string::npos) break;
+  }
+  return found;
+}
+
+class SystemFailureTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string(RFCALC_STRACE).empty()) GTEST_SKIP() << "strace not found";
+    trace_ = testing::TempDir() + "rfcalc-strace-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+  void TearDown() override { std::remove(trace_.c_str()); }
+  std::string trace_;
+};
+
+TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
+  const ProcessResult normal =
+      RunProcess(Traced(trace_, {"-e", "trace=write"}), kTyped, 60);
+  ASSERT_TRUE(normal.finished);
+  ASSERT_EQ(normal.exit_status, 0) << normal.err;
+  ASSERT_EQ(normal.out, Session(kTyped));
+  const int writes =
+      static_cast<int>(CallsStartingWith(ReadFile(trace_), "write(1,").size());
+  ASSERT_GT(writes, 300);  // one per line, or close to it
+  for (int k = 1; k <= writes; ++k) {
+    const ProcessResult run = RunProcess(
+        Traced("/dev/null",
+               {"-e", "trace=write", "-e",
+                "inject=write:error=EIO:when=" + std::to_string(k)}),
+        kTyped, 60);
+    ASSERT_TRUE(run.finished) << "write " << k;
+    ASSERT_EQ(run.exit_status, 1) << "write " << k;
+    ASSERT_EQ(run.err, "rfcalc: write error: Input/output error\n")
+        << "write " << k;
+  }
+}
+
+// A failure that shows only when standard output is closed.
+TEST_F(SystemFailureTest, FailedCloseOfTheOutputIsReported) {
+  const ProcessResult normal =
+      RunProcess(Traced(trace_, {"-e", "trace=close"}), "1 7.1 1 q", 60);
+  ASSERT_TRUE(normal.finished);
+  ASSERT_EQ(normal.exit_status, 0) << normal.err;
+  const std::vector<int> closes =
+      CallsStartingWith(ReadFile(trace_), "close(1)");
+  ASSERT_EQ(closes.size(), 1u) << "standard output is closed once";
+  const ProcessResult run = RunProcess(
+      Traced("/dev/null",
+             {"-e", "trace=close", "-e",
+              "inject=close:error=EIO:when=" + std::to_string(closes[0])}),
+      "1 7.1 1 q", 60);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, "rfcalc: write error: Input/output error\n");
+  EXPECT_EQ(run.out, Session("1 7.1 1 q"));
+}
+
+}  // namespace
+}  // namespace rfcalc
