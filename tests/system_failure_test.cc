@@ -25,8 +25,8 @@ const std::string kTyped =
 // runs without it here.
 std::vector<std::string> Traced(const std::string& trace,
                                 const std::vector<std::string>& options) {
-  std::vector<std::string> argv = {RFCALC_STRACE, "-o", trace,
-                                   "-E", "ASAN_OPTIONS=detect_leaks=0"};
+  std::vector<std::string> argv = {RFCALC_STRACE, "-o", trace, "-E",
+                                   "ASAN_OPTIONS=detect_leaks=0"};
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back(RFCALC_BINARY);
   return argv;
@@ -67,11 +67,11 @@ TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
       static_cast<int>(CallsStartingWith(ReadFile(trace_), "write(1,").size());
   ASSERT_GT(writes, 300);  // one per line, or close to it
   for (int k = 1; k <= writes; ++k) {
-    const ProcessResult run = RunProcess(
-        Traced("/dev/null",
-               {"-e", "trace=write", "-e",
-                "inject=write:error=EIO:when=" + std::to_string(k)}),
-        kTyped, 60);
+    const ProcessResult run =
+        RunProcess(Traced("/dev/null",
+                          {"-e", "trace=write", "-e",
+                           "inject=write:error=EIO:when=" + std::to_string(k)}),
+                   kTyped, 60);
     ASSERT_TRUE(run.finished) << "write " << k;
     ASSERT_EQ(run.exit_status, 1) << "write " << k;
     ASSERT_EQ(run.err, "rfcalc: write error: Input/output error\n")
