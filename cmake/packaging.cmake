@@ -3,7 +3,9 @@
 #     file and the changelog, as Debian's policy asks);
 #   RFCALC_STATIC: rfcalc-VERSION-Linux-ARCH.tar.gz for any Linux;
 #   Windows: rfcalc-VERSION-win64.zip.
-# The two archives carry LICENSE and README.md at their top.
+# An install puts LICENSE and README.md under share/doc/rfcalc; the two
+# archives carry them at their top instead, and the .deb has its copyright
+# file in place of LICENSE (cmake/package_stage.cmake).
 include(GNUInstallDirs)
 
 install(TARGETS rfcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -27,9 +29,8 @@ if(NOT WIN32)
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-if(WIN32 OR RFCALC_STATIC)
-  install(FILES LICENSE README.md DESTINATION .)
-else()
+install(FILES LICENSE README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(NOT (WIN32 OR RFCALC_STATIC))
   # The licence in Debian's machine-readable copyright format: the permission
   # text of LICENSE, each line indented, blank lines as " .".
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
@@ -82,5 +83,19 @@ elseif(RFCALC_STATIC)
   set(CPACK_SYSTEM_NAME Linux-${CMAKE_SYSTEM_PROCESSOR})
 else()
   set(CPACK_GENERATOR DEB)
+  if(CMAKE_CROSSCOMPILING)
+    # Debian's name for the processor; dpkg-shlibdeps then reads the C and
+    # C++ libraries of that architecture (installed through multiarch).
+    set(deb_architectures aarch64 arm64 armv7l armhf x86_64 amd64)
+    list(FIND deb_architectures ${CMAKE_SYSTEM_PROCESSOR} at)
+    if(at LESS 0)
+      message(FATAL_ERROR "no Debian architecture for ${CMAKE_SYSTEM_PROCESSOR}")
+    endif()
+    math(EXPR at "${at} + 1")
+    list(GET deb_architectures ${at} CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  endif()
 endif()
+set(CPACK_RFCALC_SOURCE_DATE_EPOCH ${RFCALC_SOURCE_DATE_EPOCH})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_stage.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_config.cmake)
 include(CPack)

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Runs the examples of the README and the manual page against the built
+rfcalc and compares what they print with what the page shows, byte for byte.
+
+An example is a command line that starts with "$ ", then the lines it prints,
+up to the next such line or the end of its block. In Markdown the blocks are
+the fenced ones marked `console`; in the manual they are the .nf/.fi blocks
+whose first line is a command. Blocks of any other kind are not run, so a
+command shown without its output is written without the "$ ".
+
+Usage: doc_examples.py DIRECTORY_OF_RFCALC PAGE...
+"""
+import difflib
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+ROFF_ESCAPES = {"-": "-", "\\": "\\", "e": "\\", "&": "", "(aq": "'",
+                "(dq": '"'}
+
+
+def unroff(line):
+    """The text that a roff line in a no-fill block stands for."""
+    def escape(match):
+        name = match.group(1)
+        if name not in ROFF_ESCAPES:
+            raise ValueError(f"unknown roff escape \\{name} in: {line}")
+        return ROFF_ESCAPES[name]
+    return re.sub(r"\\(\(..|.)", escape, line)
+
+
+def blocks(path):
+    """The blocks of example lines in the page `path`, with their line
+    numbers."""
+    lines = open(path, encoding="utf-8").read().split("\n")
+    found, block, start = [], None, 0
+    markdown = path.endswith(".md")
+    for number, line in enumerate(lines, 1):
+        if markdown:
+            if block is None and line == "```console":
+                block, start = [], number + 1
+            elif block is not None and line == "```":
+                found.append((start, block))
+                block = None
+            elif block is not None:
+                block.append(line)
+        else:
+            if line == ".nf":
+                block, start = [], number + 1
+            elif line == ".fi" and block is not None:
+                if block and block[0].startswith("$ "):
+                    found.append((start, block))
+                block = None
+            elif block is not None:
+                block.append(unroff(line))
+    return found
+
+
+def examples(path):
+    """(line number, command, expected output) for each example."""
+    for start, block in blocks(path):
+        if not block or not block[0].startswith("$ "):
+            raise ValueError(f"{path}:{start}: an example starts with '$ '")
+        for offset, line in enumerate(block):
+            if line.startswith("$ "):
+                command, expected, at = line[2:], [], start + offset
+                for output in block[offset + 1:]:
+                    if output.startswith("$ "):
+                        break
+                    expected.append(output)
+                yield at, command, "".join(out + "\n" for out in expected)
+
+
+def main():
+    rfcalc_dir, pages = os.path.abspath(sys.argv[1]), sys.argv[2:]
+    env = dict(os.environ, PATH=rfcalc_dir + os.pathsep + os.environ["PATH"])
+    env.pop("TERM", None)
+    failed = 0
+    for page in pages:
+        ran = 0
+        for at, command, expected in examples(page):
+            ran += 1
+            with tempfile.TemporaryDirectory() as work:
+                run = subprocess.run(["bash", "-c", command], cwd=work,
+                                     env=env, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.PIPE, timeout=60)
+            shown = run.stdout.decode("latin-1")
+            if shown != expected:
+                failed += 1
+                print(f"{page}:{at}: $ {command}")
+                sys.stdout.writelines(difflib.unified_diff(
+                    expected.splitlines(True), shown.splitlines(True),
+                    "the page shows", "rfcalc prints"))
+        print(f"{page}: {ran} examples run")
+        if ran == 0:
+            print(f"{page}: no example found")
+            failed += 1
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
