@@ -150,7 +150,11 @@ if [ -n "$rfcalc_exe" ]; then
   budget=180
   start "rfcalc.exe under wine" "wine '$rfcalc_exe'"
   wait_for "(q) - wyjscie z programu"
-  type_line 1
+  # Wine may drop what is typed while it sets up its console (see below).
+  for _ in $(seq 20); do
+    type_line 1
+    budget=5 until_true shows "Podaj czestotliwosc w MHz" && break
+  done
   wait_for "Podaj czestotliwosc w MHz"
   wait_gone "(1) - Dlugosc fali"
   type_line q
@@ -158,13 +162,19 @@ if [ -n "$rfcalc_exe" ]; then
 
   # Output into a file from a terminal: no "cls" is run. Wine's cls would
   # write nothing into the file, so its process trace tells instead. Wine
-  # drops what is typed while it sets up its console, so typing waits for the
-  # menu in the file: by then the program is reading.
+  # drops what is typed while it sets up its console, even after the menu is
+  # out, so "1" is typed again until screen 1 is in the file; a "1" taken
+  # twice only answers the frequency, and "q" then ends the program.
   start "rfcalc.exe under wine, output to a file" \
     "WINEDEBUG=+process wine '$rfcalc_exe' > '$work/out' 2> '$work/err'"
-  menu_in_file() { grep -qF "(q) - wyjscie z programu" "$work/out" 2>/dev/null; }
-  until_true menu_in_file || fail "no menu in the file"
-  type_line "1 q"
+  in_file() { grep -qF -- "$1" "$work/out" 2>/dev/null; }
+  until_true in_file "(q) - wyjscie z programu" || fail "no menu in the file"
+  for _ in $(seq 20); do
+    type_line 1
+    budget=5 until_true in_file "Podaj czestotliwosc w MHz" && break
+  done
+  in_file "Podaj czestotliwosc w MHz" || fail "wine took nothing typed"
+  type_line q
   ends_with_zero
   [ "$(head -c 33 "$work/out")" = "rfcalc - kalkulator krotkofalowca" ] ||
     fail "the file does not start with the banner"
