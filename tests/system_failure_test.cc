@@ -63,10 +63,12 @@ TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
   ASSERT_TRUE(normal.finished);
   ASSERT_EQ(normal.exit_status, 0) << normal.err;
   ASSERT_EQ(normal.out, Session(kTyped));
-  const int writes =
-      static_cast<int>(CallsStartingWith(ReadFile(trace_), "write(1,").size());
-  ASSERT_GT(writes, 300);  // one per line, or close to it
-  for (int k = 1; k <= writes; ++k) {
+  // The writes to standard output, among all the program's writes (the
+  // sanitizers' runtime may make others).
+  const std::vector<int> writes =
+      CallsStartingWith(ReadFile(trace_), "write(1,");
+  ASSERT_GT(writes.size(), 300u);  // one per line, or close to it
+  for (const int k : writes) {
     const ProcessResult run =
         RunProcess(Traced("/dev/null",
                           {"-e", "trace=write", "-e",
