@@ -5,12 +5,24 @@
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(RFCALC_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 else()
+  # Only the project's own history counts, not that of a repository that an
+  # unpacked source tree happens to sit in.
   execute_process(
-    COMMAND git -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
-    OUTPUT_VARIABLE RFCALC_SOURCE_DATE_EPOCH
-    OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE git_failed
-    ERROR_QUIET)
+    COMMAND git -C "${PROJECT_SOURCE_DIR}" rev-parse --show-toplevel
+    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE git_failed ERROR_QUIET)
+  if(NOT git_failed)
+    file(REAL_PATH "${top}" top)
+    file(REAL_PATH "${PROJECT_SOURCE_DIR}" source)
+    if(top STREQUAL source)
+      execute_process(
+        COMMAND git -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
+        OUTPUT_VARIABLE RFCALC_SOURCE_DATE_EPOCH
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE git_failed
+        ERROR_QUIET)
+    endif()
+  endif()
   if(git_failed OR NOT RFCALC_SOURCE_DATE_EPOCH)
     file(STRINGS "${PROJECT_SOURCE_DIR}/doc/changelog" signed
       REGEX "^ -- .*  " LIMIT_COUNT 1)
