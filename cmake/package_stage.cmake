@@ -1,6 +1,16 @@
 # Run by cpack on the staged files, before it packs them. The archives carry
 # LICENSE and README.md at their top rather than under share/doc; the .deb
-# has its copyright file, which holds the licence.
+# has its copyright file, which holds the licence, and its program loses the
+# compiler's version notes, as dh_strip does for Debian's own packages.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  file(GLOB programs "${CPACK_TEMPORARY_DIRECTORY}/usr/bin/*")
+  foreach(program IN LISTS programs)
+    execute_process(
+      COMMAND "${CPACK_RFCALC_STRIP}" --remove-section=.comment
+              --remove-section=.note "${program}"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()
 file(GLOB_RECURSE docs "${CPACK_TEMPORARY_DIRECTORY}/LICENSE")
 list(FILTER docs INCLUDE REGEX "/share/doc/rfcalc/LICENSE$")
 foreach(license IN LISTS docs)
