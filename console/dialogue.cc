@@ -1,5 +1,7 @@
 #include "console/dialogue.h"
 
+#include <cstddef>
+#include <ios>
 #include <istream>
 #include <locale>
 #include <ostream>
@@ -38,18 +40,18 @@ bool ReadChoice(std::istream& in, std::string& choice) {
   const std::istream::sentry sentry(in);  // skips the white space before it
   if (!sentry) return false;
   choice.clear();
+  using Traits = std::char_traits<char>;
   const auto& ctype = std::use_facet<std::ctype<char>>(in.getloc());
   std::streambuf& buffer = *in.rdbuf();
   std::ios::iostate state = std::ios::goodbit;
   bool extracted = false;
   try {
     for (auto c = buffer.sgetc();; c = buffer.snextc()) {
-      if (std::char_traits<char>::eq_int_type(c,
-                                              std::char_traits<char>::eof())) {
+      if (Traits::eq_int_type(c, Traits::eof())) {
         state |= std::ios::eofbit;
         break;
       }
-      const char byte = std::char_traits<char>::to_char_type(c);
+      const char byte = Traits::to_char_type(c);
       if (ctype.is(std::ctype_base::space, byte)) break;
       if (choice.size() < kChoiceKept) choice += byte;
       extracted = true;
