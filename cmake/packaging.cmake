@@ -84,8 +84,8 @@ elseif(RFCALC_STATIC)
 else()
   set(CPACK_GENERATOR DEB)
   if(CMAKE_CROSSCOMPILING)
-    # Debian's name for the processor; dpkg-shlibdeps then reads the C and
-    # C++ libraries of that architecture (installed through multiarch).
+    # Debian's name for the processor. dpkg-shlibdeps finds the C and C++
+    # libraries of that architecture where multiarch installs them.
     set(deb_architectures aarch64 arm64 armv7l armhf x86_64 amd64)
     list(FIND deb_architectures ${CMAKE_SYSTEM_PROCESSOR} at)
     if(at LESS 0)

@@ -113,7 +113,8 @@ TEST(HostileInputTest, FailedStreamIsReportedWithStatusOne) {
 // may grow to the start of screen 2's echo line, so that line's write fails.
 TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
   const std::string typed = "2 2147483647 2 q";
-  const std::size_t room = Session(typed).find("Dla danych:");
+  const std::string whole = Session(typed);
+  const std::size_t room = whole.find("Dla danych:");
   ASSERT_NE(room, std::string::npos);
   const ProcessResult run = RunProcess(
       {"/bin/bash", "-c", "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$1\"",
@@ -122,7 +123,7 @@ TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.err, "rfcalc: write error: File too large\n");
-  EXPECT_EQ(run.out, Session(typed).substr(0, room));
+  EXPECT_EQ(run.out, whole.substr(0, room));
 }
 
 // A word without a blank in it costs no memory however long it is: 64 MB of

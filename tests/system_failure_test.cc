@@ -4,6 +4,7 @@
 // program with status 1 and one line that gives the write's own reason.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,16 +33,15 @@ std::vector<std::string> Traced(const std::string& trace,
   return argv;
 }
 
-// The numbers, counted from 1, of the calls in a strace log that start with
-// `call`, among the calls the log holds.
+// The numbers, counted from 1, of the lines of a strace log (one call each)
+// that start with `call`.
 std::vector<int> CallsStartingWith(const std::string& log,
                                    const std::string& call) {
   std::vector<int> found;
-  int number = 0;
-  for (std::size_t at = 0; at < log.size(); at = log.find('\n', at) + 1) {
-    ++number;
-    if (log.compare(at, call.size(), call) == 0) found.push_back(number);
-    if (log.find('\n', at) == std::string::npos) break;
+  std::istringstream lines(log);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (line.compare(0, call.size(), call) == 0) found.push_back(number);
   }
   return found;
 }

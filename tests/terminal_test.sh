@@ -62,6 +62,17 @@ start() {
     "$2; echo \$? > '$work/status'; exec cat >/dev/null"
 }
 
+# Types "1" until the condition "$@" holds: wine drops what is typed while it
+# sets up its console, even after the menu is out. A "1" taken twice only
+# answers the frequency, and "q" still ends the program there.
+type_one_until() {
+  for _ in $(seq 20); do
+    type_line 1
+    budget=5 until_true "$@" && return 0
+  done
+  return 1
+}
+
 # Waits for the command to end and checks that it ended with status 0.
 ended() { [ -s "$work/status" ]; }
 ends_with_zero() {
@@ -150,30 +161,18 @@ if [ -n "$rfcalc_exe" ]; then
   budget=180
   start "rfcalc.exe under wine" "wine '$rfcalc_exe'"
   wait_for "(q) - wyjscie z programu"
-  # Wine may drop what is typed while it sets up its console (see below).
-  for _ in $(seq 20); do
-    type_line 1
-    budget=5 until_true shows "Podaj czestotliwosc w MHz" && break
-  done
-  wait_for "Podaj czestotliwosc w MHz"
+  type_one_until shows "Podaj czestotliwosc w MHz" || fail "wine took nothing typed"
   wait_gone "(1) - Dlugosc fali"
   type_line q
   ends_with_zero
 
   # Output into a file from a terminal: no "cls" is run. Wine's cls would
-  # write nothing into the file, so its process trace tells instead. Wine
-  # drops what is typed while it sets up its console, even after the menu is
-  # out, so "1" is typed again until screen 1 is in the file; a "1" taken
-  # twice only answers the frequency, and "q" then ends the program.
+  # write nothing into the file, so its process trace tells instead.
   start "rfcalc.exe under wine, output to a file" \
     "WINEDEBUG=+process wine '$rfcalc_exe' > '$work/out' 2> '$work/err'"
   in_file() { grep -qF -- "$1" "$work/out" 2>/dev/null; }
   until_true in_file "(q) - wyjscie z programu" || fail "no menu in the file"
-  for _ in $(seq 20); do
-    type_line 1
-    budget=5 until_true in_file "Podaj czestotliwosc w MHz" && break
-  done
-  in_file "Podaj czestotliwosc w MHz" || fail "wine took nothing typed"
+  type_one_until in_file "Podaj czestotliwosc w MHz" || fail "wine took nothing typed"
   type_line q
   ends_with_zero
   [ "$(head -c 33 "$work/out")" = "rfcalc - kalkulator krotkofalowca" ] ||
