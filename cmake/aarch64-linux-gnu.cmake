@@ -1,13 +1,8 @@
 # Cross-builds rfcalc for the Raspberry Pi with 64-bit Raspberry Pi OS,
-# Debian's arm64, with Debian's g++-aarch64-linux-gnu:
-#   cmake --preset arm64 && cmake --build --preset arm64
+# Debian's arm64 (a Pi 3, 4, 5 or Zero 2), with Debian's g++-aarch64-linux-gnu.
+# Its tests run under qemu-user with the target's libraries.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(rfcalc_triple aarch64-linux-gnu)
+set(rfcalc_qemu qemu-aarch64-static)
+include(${CMAKE_CURRENT_LIST_DIR}/cross-linux.cmake)

@@ -1,6 +1,6 @@
 # Cross-builds the Windows console program rfcalc.exe with Debian's
-# g++-mingw-w64-x86-64:
-#   cmake --preset windows && cmake --build --preset windows
+# g++-mingw-w64-x86-64. Its tests run under wine; without wine the build goes
+# on and its tests are left out.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,3 +12,9 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+find_program(RFCALC_WINE wine)
+if(RFCALC_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${RFCALC_WINE})
+endif()

@@ -1,17 +1,31 @@
-# Installing rfcalc, and the packages cpack makes of it:
-#   the normal Linux build: a Debian package (share/doc holds the copyright
-#     file and the changelog, as Debian's policy asks);
-#   RFCALC_STATIC: rfcalc-VERSION-Linux-ARCH.tar.gz for any Linux;
-#   Windows: rfcalc-VERSION-win64.zip.
-# An install puts LICENSE and README.md under share/doc/rfcalc; the two
-# archives carry them at their top instead, and the .deb has its copyright
-# file in place of LICENSE (cmake/package_stage.cmake).
+# Installing rfcalc, and the packages cpack makes of it.
+#
+# `cmake --install`, from any build, puts the program in bin, the manual in
+# share/man/man1 and README.md and LICENSE in share/doc/rfcalc, and nothing
+# else. The packages take these components, and two that only they install:
+#   the normal Linux build: a Debian package, with Debian's copyright file in
+#     place of LICENSE and the changelog in share/doc/rfcalc (component
+#     "debian");
+#   RFCALC_STATIC: rfcalc-VERSION-Linux-ARCH.tar.gz for any Linux, with
+#     README.md and LICENSE at its top (component "archive");
+#   Windows: rfcalc-VERSION-win64.zip, with README.md, LICENSE and the manual
+#     as a web page at its top (component "archive").
 include(GNUInstallDirs)
 
-install(TARGETS rfcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Directories get the usual modes whatever the umask of the build.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+
+install(TARGETS rfcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  COMPONENT program)
 
 # Compressed as Debian wants it: best compression, no name or time stamp, so
 # the same source gives the same bytes.
+set(generated)
 function(rfcalc_gzip source name)
   set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
   add_custom_command(OUTPUT ${copy}.gz
@@ -19,52 +33,74 @@ function(rfcalc_gzip source name)
     COMMAND gzip -9nf ${copy}
     DEPENDS ${source}
     COMMENT "Compressing ${name}")
+  set(generated ${generated} ${copy}.gz PARENT_SCOPE)
 endfunction()
 
-set(compressed)
-if(NOT WIN32)
-  rfcalc_gzip(${PROJECT_SOURCE_DIR}/doc/rfcalc.1 rfcalc.1)
-  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/rfcalc.1.gz)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/rfcalc.1.gz
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+rfcalc_gzip(${PROJECT_SOURCE_DIR}/doc/rfcalc.1 rfcalc.1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/rfcalc.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT manual)
+
+install(FILES LICENSE README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  COMPONENT docs)
+
+# The archives: README.md and LICENSE at the top, where a user who unpacks
+# one sees them first; the Windows zip also has the manual there as a web
+# page, rendered from doc/rfcalc.1 when rfcalc is built.
+install(FILES LICENSE README.md DESTINATION .
+  COMPONENT archive EXCLUDE_FROM_ALL)
+if(WIN32)
+  find_program(RFCALC_MANDOC mandoc REQUIRED)
+  set(html ${CMAKE_CURRENT_BINARY_DIR}/rfcalc.html)
+  add_custom_command(OUTPUT ${html}
+    COMMAND ${RFCALC_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/doc/rfcalc.1 > ${html}
+    DEPENDS ${PROJECT_SOURCE_DIR}/doc/rfcalc.1
+    COMMENT "Rendering the manual as rfcalc.html"
+    VERBATIM)
+  list(APPEND generated ${html})
+  install(FILES ${html} DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 endif()
 
-install(FILES LICENSE README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-if(NOT (WIN32 OR RFCALC_STATIC))
-  # The licence in Debian's machine-readable copyright format: the permission
-  # text of LICENSE, each line indented, blank lines as " .".
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
-  string(REGEX REPLACE "^.*\n\n(Permission)" "\\1" license "${license}")
-  string(REGEX REPLACE "\n$" "" license "${license}")
-  string(REPLACE "\n\n" "\n.\n" license "${license}")
-  string(REPLACE "\n" "\n " license " ${license}")
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright
+# The .deb: the licence in Debian's machine-readable copyright format (the
+# permission text of LICENSE, each line indented, blank lines as " ."), the
+# changelog, and the program without the compiler's notes, as dh_strip leaves
+# Debian's own.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" holder "${license}")
+set(holder ${CMAKE_MATCH_1})
+string(REGEX REPLACE "^.*\n\n(Permission)" "\\1" license "${license}")
+string(REGEX REPLACE "\n$" "" license "${license}")
+string(REPLACE "\n\n" "\n.\n" license "${license}")
+string(REPLACE "\n" "\n " license " ${license}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: rfcalc
 Upstream-Contact: rfcalc developers <rfcalc@example.org>
 
 Files: *
-Copyright: 2026 the rfcalc developers
+Copyright: ${holder}
 License: Expat
 ${license}
 ")
-  rfcalc_gzip(${PROJECT_SOURCE_DIR}/doc/changelog changelog)
-  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-  install(FILES
-    ${CMAKE_CURRENT_BINARY_DIR}/copyright
-    ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rfcalc_gzip(${PROJECT_SOURCE_DIR}/doc/changelog changelog)
+install(FILES README.md
+  ${CMAKE_CURRENT_BINARY_DIR}/copyright
+  ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
+if(CMAKE_STRIP)
+  install(CODE "execute_process(
+      COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/rfcalc\"
+      COMMAND_ERROR_IS_FATAL ANY)"
+    COMPONENT debian EXCLUDE_FROM_ALL)
 endif()
-if(compressed)
-  add_custom_target(rfcalc_docs ALL DEPENDS ${compressed})
-endif()
+add_custom_target(rfcalc_docs ALL DEPENDS ${generated})
 
 set(CPACK_PACKAGE_NAME rfcalc)
 set(CPACK_PACKAGE_VENDOR "rfcalc developers")
 set(CPACK_PACKAGE_CONTACT "rfcalc developers <rfcalc@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "console calculator for radio amateurs and RF workshops")
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+set(description
   "rfcalc is a text-console calculator for radio amateurs and RF workshops."
   "It asks for a calculation from a numbered menu, then for its values, and"
   "prints the results: the wavelength with its half and quarter for a"
@@ -72,17 +108,31 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "impedance of a quarter-wave transformer, feet to metres, inches to"
   "millimetres, wire gauge (AWG) to millimetres, and a level in dBm to power"
   "and to voltage across 50 ohms. The dialogue is in Polish, in plain ASCII.")
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "armv7l" AND NOT RFCALC_STATIC)
+  list(APPEND description
+    "."
+    "This build needs an ARMv7 processor: a Raspberry Pi 2 or later. On a"
+    "Pi 1, Zero or Zero W (ARMv6) use the static armv6l tarball instead.")
+endif()
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${description})
 set(CPACK_STRIP_FILES ON)
+# One package of the components listed, whatever the generator.
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  set(CPACK_COMPONENTS_ALL program archive)
 elseif(RFCALC_STATIC)
   set(CPACK_GENERATOR TGZ)
   set(CPACK_SYSTEM_NAME Linux-${CMAKE_SYSTEM_PROCESSOR})
+  set(CPACK_COMPONENTS_ALL program manual archive)
 else()
   set(CPACK_GENERATOR DEB)
+  set(CPACK_COMPONENTS_ALL program manual debian)
   if(CMAKE_CROSSCOMPILING)
     # Debian's name for the processor. dpkg-shlibdeps finds the C and C++
     # libraries of that architecture where multiarch installs them.
@@ -96,7 +146,5 @@ else()
   endif()
 endif()
 set(CPACK_RFCALC_SOURCE_DATE_EPOCH ${RFCALC_SOURCE_DATE_EPOCH})
-set(CPACK_RFCALC_STRIP ${CMAKE_STRIP})
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_stage.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_config.cmake)
 include(CPack)

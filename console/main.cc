@@ -4,14 +4,37 @@
 #include <iostream>
 
 #include "console/clear_console.h"
+#include "console/command_line.h"
 #include "console/dialogue.h"
 
-int main() {
+namespace {
+
+// Writes the answer to --help or --version, or runs the dialogue, on the
+// standard streams.
+rfcalc::DialogueEnd Answer(rfcalc::Request request) {
+  if (request == rfcalc::Request::kDialogue) {
+    return rfcalc::RunDialogue(std::cin, std::cout,
+                               rfcalc::StandardOutputClearing());
+  }
+  if (request == rfcalc::Request::kHelp) rfcalc::WriteHelp(std::cout);
+  if (request == rfcalc::Request::kVersion) rfcalc::WriteVersion(std::cout);
+  return std::cout.flush() ? rfcalc::DialogueEnd::kFinished
+                           : rfcalc::DialogueEnd::kWriteFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* wrong = nullptr;
+  const rfcalc::Request request = rfcalc::ParseArguments(argc, argv, &wrong);
+  if (request == rfcalc::Request::kUsageError) {
+    rfcalc::WriteUsageError(std::cerr, wrong);
+    return 2;
+  }
   // The dialogue is the only user of the standard streams; its own buffers
   // spare a library call per character. Every line is still flushed.
   std::ios::sync_with_stdio(false);
-  rfcalc::DialogueEnd end = rfcalc::RunDialogue(
-      std::cin, std::cout, rfcalc::StandardOutputClearing());
+  rfcalc::DialogueEnd end = Answer(request);
   // Some write errors show only when the file is closed (network file
   // systems, quotas): close standard output and report them, as GNU tools do.
   if (end == rfcalc::DialogueEnd::kFinished && std::fclose(stdout) != 0)

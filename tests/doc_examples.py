@@ -73,6 +73,20 @@ def examples(path):
                 yield at, command, "".join(out + "\n" for out in expected)
 
 
+def commands_shown(path):
+    """How many command lines the page shows in its example blocks, counted
+    apart from blocks() and examples(), so that a slip there that skips an
+    example cannot pass unseen."""
+    text = open(path, encoding="utf-8").read()
+    if path.endswith(".md"):
+        found = re.findall(r"^```console\n(.*?)^```$", text, re.M | re.S)
+    else:
+        found = [block for block in
+                 re.findall(r"^\.nf\n(.*?)^\.fi$", text, re.M | re.S)
+                 if block.startswith("$ ")]
+    return sum(len(re.findall(r"^\$ ", block, re.M)) for block in found)
+
+
 def main():
     rfcalc_dir, pages = os.path.abspath(sys.argv[1]), sys.argv[2:]
     env = dict(os.environ, PATH=rfcalc_dir + os.pathsep + os.environ["PATH"])
@@ -93,9 +107,10 @@ def main():
                 sys.stdout.writelines(difflib.unified_diff(
                     expected.splitlines(True), shown.splitlines(True),
                     "the page shows", "rfcalc prints"))
+        counted = commands_shown(page)
         print(f"{page}: {ran} examples run")
-        if ran == 0:
-            print(f"{page}: no example found")
+        if ran == 0 or ran != counted:
+            print(f"{page}: {ran} examples run of the {counted} it shows")
             failed += 1
     return 1 if failed else 0
 

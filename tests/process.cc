@@ -64,16 +64,19 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int status = 0;
+  result.finished = true;
   while (waitpid(pid, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
+      result.finished = false;
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  result.finished = WIFEXITED(status);
-  if (result.finished) result.exit_status = WEXITSTATUS(status);
+  if (result.finished && WIFEXITED(status))
+    result.exit_status = WEXITSTATUS(status);
+  if (result.finished && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   result.out = ReadFile(out_path);
   result.err = ReadFile(err_path);
   for (const std::string& path : {in_path, out_path, err_path}) {

@@ -10,6 +10,7 @@ namespace rfcalc {
 struct ProcessResult {
   bool finished = false;  // false: killed after the time limit
   int exit_status = -1;   // the status passed to exit, when it exited
+  int signal = 0;         // the signal that ended it, when one did
   std::string out;
   std::string err;
 };
@@ -25,7 +26,8 @@ struct Redirects {
 
 // Runs the program `argv[0]` (a path) with `input` as its whole standard
 // input and waits at most `seconds`; a run that takes longer is killed and
-// reported unfinished.
+// reported unfinished. A program that a signal ends (a crash) has finished,
+// with that signal and no exit status.
 ProcessResult RunProcess(const std::vector<std::string>& argv,
                          const std::string& input, double seconds,
                          const Redirects& redirects = {});

@@ -89,10 +89,6 @@ class TypedInput : public std::streambuf {
   bool errored_ = false;
 };
 
-const std::string kEveryScreen =
-    "x 1 7.1 0.96 2 450 2 3 50 75 3 -50 75 4 10 5 1 6 12 6 15 7 30 7 5000 "
-    "99 q";
-
 // A line whose flush fails is seen before the next read, which would flush it
 // through the tie only after the dialogue had looked at the stream.
 TEST(StreamFailureTest, FailedWriteStopsBeforeTheNextRead) {

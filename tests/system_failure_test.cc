@@ -14,13 +14,6 @@
 namespace rfcalc {
 namespace {
 
-// Every screen, with results whose computing sets errno (the root of a
-// negative product, a power that overflows) and a product that is zero; the
-// "q" comes at the menu, whose last line a lost flush would leave unchecked.
-const std::string kTyped =
-    "x 1 7.1 0.96 2 450 2 3 50 75 3 -50 75 3 0 -75 4 10 5 1 6 12 6 15 7 30 "
-    "7 5000 99 n q";
-
 // The command that runs rfcalc under strace with `options`, its trace going to
 // `trace`. LeakSanitizer cannot work under a tracer, so the sanitizer build
 // runs without it here.
@@ -46,10 +39,21 @@ std::vector<int> CallsStartingWith(const std::string& log,
   return found;
 }
 
+// Why strace cannot fail the program's calls here, or "" when it can: it may
+// be missing, or a sandbox may forbid tracing (ptrace).
+std::string WhyStraceCannotWork() {
+  if (std::string(RFCALC_STRACE).empty()) return "strace not found";
+  const ProcessResult probe =
+      RunProcess({RFCALC_STRACE, "-o", "/dev/null", "/bin/true"}, "", 60);
+  if (probe.finished && probe.exit_status == 0) return "";
+  return "strace cannot trace here: " + probe.err;
+}
+
 class SystemFailureTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::string(RFCALC_STRACE).empty()) GTEST_SKIP() << "strace not found";
+    static const std::string why_not = WhyStraceCannotWork();
+    if (!why_not.empty()) GTEST_SKIP() << why_not;
     trace_ = testing::TempDir() + "rfcalc-strace-" +
              testing::UnitTest::GetInstance()->current_test_info()->name();
   }
@@ -59,26 +63,30 @@ class SystemFailureTest : public testing::Test {
 
 TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
   const ProcessResult normal =
-      RunProcess(Traced(trace_, {"-e", "trace=write"}), kTyped, 60);
+      RunProcess(Traced(trace_, {"-e", "trace=write"}), kEveryScreen, 60);
   ASSERT_TRUE(normal.finished);
   ASSERT_EQ(normal.exit_status, 0) << normal.err;
-  ASSERT_EQ(normal.out, Session(kTyped));
+  ASSERT_EQ(normal.out, Session(kEveryScreen));
   // The writes to standard output, among all the program's writes (the
   // sanitizers' runtime may make others).
   const std::vector<int> writes =
       CallsStartingWith(ReadFile(trace_), "write(1,");
   ASSERT_GT(writes.size(), 300u);  // one per line, or close to it
+  std::size_t failed = 0;
   for (const int k : writes) {
     const ProcessResult run =
         RunProcess(Traced("/dev/null",
                           {"-e", "trace=write", "-e",
                            "inject=write:error=EIO:when=" + std::to_string(k)}),
-                   kTyped, 60);
+                   kEveryScreen, 60);
     ASSERT_TRUE(run.finished) << "write " << k;
     ASSERT_EQ(run.exit_status, 1) << "write " << k;
     ASSERT_EQ(run.err, "rfcalc: write error: Input/output error\n")
         << "write " << k;
+    ++failed;
   }
+  // Each write to standard output that the untouched run made was failed.
+  EXPECT_EQ(failed, writes.size());
 }
 
 // A failure that shows only when standard output is closed.

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Runs rfcalc on a real terminal (a tmux pane) and checks what a person sees:
-# the console is cleared before the menu and before every screen, results stay
-# up under the closing prompt, the terminal's scrollback is kept, one Ctrl-D
-# ends the program, a terminal that cannot clear gets no clearing codes,
-# clearing follows standard output alone, and "q" ends with status 0. With a
-# second argument, the Windows build is run the same way under wine.
-# Usage: terminal_test.sh PATH_TO_RFCALC [PATH_TO_RFCALC_EXE]
+# Runs rfcalc on a real terminal (a tmux pane) and checks what a person sees.
+# On Linux: the console is cleared before the menu and before every screen
+# with exactly the bytes ESC [ H ESC [ 2 J, results stay up under the closing
+# prompt, the terminal's scrollback is kept, one Ctrl-D ends the program, a
+# terminal that cannot clear gets no clearing codes, clearing follows standard
+# output alone, and "q" ends with status 0. On Windows, the build is run the
+# same way under wine, which clears its console with "cls".
+# Usage: terminal_test.sh linux PATH_TO_RFCALC
+#        terminal_test.sh windows WINE PATH_TO_RFCALC_EXE
 set -euo pipefail
 
-rfcalc=$1
-rfcalc_exe=${2:-}
+platform=$1
+if [ "$platform" = windows ]; then
+  wine=$2 rfcalc_exe=$3 rfcalc=""
+else
+  rfcalc=$2 rfcalc_exe=""
+fi
 work=$(mktemp -d)
 # Each scenario gets a tmux server of its own, on a socket of its own in a
 # folder of this test's: a new scenario never meets a server that is still
@@ -80,6 +86,7 @@ ends_with_zero() {
   [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status")"
 }
 
+if [ -n "$rfcalc" ]; then
 start "a whole session" "echo 'typed before rfcalc'; '$rfcalc'"
 wait_for "(q) - wyjscie z programu"
 [ "$(first_line)" = "rfcalc - kalkulator krotkofalowca" ] || fail "banner not at the top"
@@ -155,11 +162,35 @@ ends_with_zero
 [ "$(first_line)" = "Podaj czestotliwosc w MHz" ] || fail "the console was not cleared"
 shows "(1) - Dlugosc fali" && fail "the menu is still on the console"
 
+# The bytes written to the terminal, as script(1) records them: every clear
+# is exactly cursor home and erase the screen, before the menu and before the
+# screen, and no other control sequence is written (a full reset, ESC c, would
+# wipe the scrollback and the terminal's settings).
+start "the bytes that clear" "script -q -e -c \"'$rfcalc'\" '$work/typescript'"
+wait_for "(q) - wyjscie z programu"
+type_line 1
+wait_for "Podaj czestotliwosc w MHz"
+type_line "7.1 1"
+wait_for "Nacisnij ( q )"
+type_line n
+wait_for "(q) - wyjscie z programu"
+type_line q
+ends_with_zero
+clear=$'\e[H\e[2J'
+escapes=$(tr -cd '\033' <"$work/typescript" | wc -c)
+clears=$(grep -aoF "$clear" "$work/typescript" | wc -l)
+placed=$(grep -aoE $'\e\\[H\e\\[2J(rfcalc - kalkulator|Podaj czestotliwosc w MHz)' \
+  "$work/typescript" | wc -l)
+[ "$clears" = 4 ] || fail "$clears clears written, not 4 (menu, menu and screen 1, menu)"
+[ "$placed" = 4 ] || fail "only $placed clears stand right before a menu or a screen"
+[ "$escapes" = 8 ] || fail "$escapes escape bytes written, not the 8 of 4 clears"
+fi
+
 # The Windows build clears its console with "cls". Wine may take long to
 # start, so its waits are longer.
 if [ -n "$rfcalc_exe" ]; then
   budget=180
-  start "rfcalc.exe under wine" "wine '$rfcalc_exe'"
+  start "rfcalc.exe under wine" "'$wine' '$rfcalc_exe'"
   wait_for "(q) - wyjscie z programu"
   type_one_until shows "Podaj czestotliwosc w MHz" || fail "wine took nothing typed"
   wait_gone "(1) - Dlugosc fali"
@@ -169,7 +200,7 @@ if [ -n "$rfcalc_exe" ]; then
   # Output into a file from a terminal: no "cls" is run. Wine's cls would
   # write nothing into the file, so its process trace tells instead.
   start "rfcalc.exe under wine, output to a file" \
-    "WINEDEBUG=+process wine '$rfcalc_exe' > '$work/out' 2> '$work/err'"
+    "WINEDEBUG=+process '$wine' '$rfcalc_exe' > '$work/out' 2> '$work/err'"
   in_file() { grep -qF -- "$1" "$work/out" 2>/dev/null; }
   until_true in_file "(q) - wyjscie z programu" || fail "no menu in the file"
   type_one_until in_file "Podaj czestotliwosc w MHz" || fail "wine took nothing typed"

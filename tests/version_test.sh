@@ -12,8 +12,12 @@ header=$(grep -m1 '^\.TH ' doc/rfcalc.1)
 [[ $header == *"\"rfcalc $version\""* ]] || mismatch doc/rfcalc.1 "'$header'"
 entry=$(head -n 1 doc/changelog)
 [[ $entry == "rfcalc ($version) "* ]] || mismatch doc/changelog "'$entry'"
+names=0
 while read -r name; do
+  names=$((names + 1))
   [[ $name == *"$version"* ]] || mismatch README.md "$name"
 done < <(grep -oE 'rfcalc[-_][0-9][0-9.]*[0-9][-_.A-Za-z0-9]*\.(deb|tar\.gz|zip)' README.md)
-[ "$status" = 0 ] && echo "version $version everywhere"
+# A pattern that matches nothing would check nothing.
+[ "$names" -gt 0 ] || mismatch README.md "no package name"
+[ "$status" = 0 ] && echo "version $version everywhere ($names package names)"
 exit "$status"

@@ -1,0 +1,53 @@
+#include "console/command_line.h"
+
+#include <cstring>
+#include <ostream>
+
+namespace rfcalc {
+
+Request ParseArguments(int argc, const char* const* argv, const char** wrong) {
+  if (argc <= 1) return Request::kDialogue;
+  Request request = Request::kUsageError;
+  if (std::strcmp(argv[1], "--help") == 0) request = Request::kHelp;
+  if (std::strcmp(argv[1], "--version") == 0) request = Request::kVersion;
+  if (request == Request::kUsageError) {
+    *wrong = argv[1];
+  } else if (argc > 2) {
+    *wrong = argv[2];
+    request = Request::kUsageError;
+  }
+  return request;
+}
+
+void WriteHelp(std::ostream& out) {
+  out << "Usage: rfcalc [--help | --version]\n"
+         "A text-console calculator for radio amateurs and RF workshops:\n"
+         "wavelength, ladder-line spacing, quarter-wave transformer, feet,\n"
+         "inches, wire gauge (AWG) and dBm, with a dialogue in Polish.\n"
+         "\n"
+         "It shows a numbered menu and reads the codes and the values it asks\n"
+         "for from standard input, so a whole session can be piped in:\n"
+         "  printf '1 7.1 0.96 q\\n' | rfcalc\n"
+         "It takes no other arguments.\n"
+         "\n"
+         "  --help     show this help and exit\n"
+         "  --version  show the version and the licence and exit\n"
+         "\n"
+         "The formulas, the gauge table and how results are printed:\n"
+         "  man rfcalc\n";
+}
+
+void WriteVersion(std::ostream& out) {
+  out << "rfcalc " RFCALC_VERSION "\n" RFCALC_COPYRIGHT
+         "\n"
+         "License: MIT <https://opensource.org/licenses/MIT>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+void WriteUsageError(std::ostream& err, const char* wrong) {
+  err << "rfcalc: unrecognized argument '" << wrong << "'\n"
+      << "Try 'rfcalc --help' for more information.\n";
+}
+
+}  // namespace rfcalc

@@ -1,0 +1,30 @@
+// What rfcalc answers to its command-line arguments. Without any it runs the
+// dialogue; it knows only --help and --version, as the GNU tools do.
+#pragma once
+
+#include <iosfwd>
+
+namespace rfcalc {
+
+// What the command line asks for.
+enum class Request {
+  kDialogue,  // no arguments
+  kHelp,      // "--help"
+  kVersion,   // "--version"
+  kUsageError,
+};
+
+// Reads the arguments of main. On a usage error, `*wrong` points at the
+// argument to name: the first that is unknown, or the first one too many.
+Request ParseArguments(int argc, const char* const* argv, const char** wrong);
+
+// The usage text of --help.
+void WriteHelp(std::ostream& out);
+
+// The version and the licence, for --version.
+void WriteVersion(std::ostream& out);
+
+// The two lines on standard error for an argument that is not understood.
+void WriteUsageError(std::ostream& err, const char* wrong);
+
+}  // namespace rfcalc

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Runs the built program, through its emulator when it is cross-built (qemu,
+# wine), and checks what it prints, byte for byte. Every build runs these, so
+# each is checked on the platform it is for.
+#
+# Usage: program_test.sh CHECK WHAT RULES [EMULATOR...] PROGRAM
+#   CHECK and WHAT are one of:
+#     session NAME       tests/sessions/NAME.in typed, NAME.out expected;
+#     session-crlf NAME  the same, typed with CR LF line ends, as a file saved
+#                        by a Windows editor;
+#     arguments VERSION  the answers to the command-line arguments;
+#     failed-streams -   a full output, a closed output, a closed input.
+#   RULES says where this platform's output may differ (a comma-separated
+#   list; "-" for none): unsigned-nan, crlf. They are chosen in
+#   tests/CMakeLists.txt.
+# The program runs under the locale RFCALC_TEST_LOCALE when it is set; a
+# locale that the machine lacks makes the check skip (status 77), unless
+# RFCALC_TEST_LOCALE_MISSING=1 says it is meant to be missing.
+set -euo pipefail
+
+check=$1 what=$2 rules=$3
+shift 3
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+has_rule() { [[ ",$rules," == *",$1,"* ]]; }
+
+# The program with its emulator, under the locale to test.
+program=("$@")
+if [ -n "${RFCALC_TEST_LOCALE:-}" ]; then
+  if [ "${RFCALC_TEST_LOCALE_MISSING:-0}" = 1 ]; then
+    if locale -a | grep -qixF "${RFCALC_TEST_LOCALE/UTF-8/utf8}"; then
+      echo "locale $RFCALC_TEST_LOCALE is installed, but is meant to be missing"
+      exit 1
+    fi
+  elif ! locale -a | grep -qixF "${RFCALC_TEST_LOCALE/UTF-8/utf8}"; then
+    echo "SKIP: locale $RFCALC_TEST_LOCALE is not installed (tools/install-deps makes it)"
+    exit 77
+  fi
+  program=(env "LC_ALL=$RFCALC_TEST_LOCALE" "${program[@]}")
+fi
+
+# What this platform prints where the reference prints the text on standard
+# input.
+as_on_platform() {
+  local text
+  text=$(cat; echo .)
+  text=${text%.}
+  if has_rule unsigned-nan; then text=${text//-nan/nan}; fi
+  if has_rule crlf; then text=${text//$'\n'/$'\r\n'}; fi
+  printf '%s' "$text"
+}
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Compares the file $2 with the expected file $1, showing the difference.
+same_bytes() {
+  if cmp -s "$1" "$2"; then return 0; fi
+  fail "$3"
+  diff --text -u "$1" "$2" | head -n 40 || true
+  return 1
+}
+
+# Runs the program with the arguments "$@", the input $work/in, standard
+# output to $work/out (or to $out_to) and standard error to $work/err; the
+# status goes to $status and what it left unread of the input to $work/rest.
+out_to=""
+run() {
+  local out=${out_to:-$work/out}
+  status=0
+  {
+    "${program[@]}" "$@" >"$out" 2>"$work/err" || status=$?
+    cat >"$work/rest"
+  } <"$work/in"
+}
+
+# Standard error is exactly $1 (with this platform's line ends); under wine,
+# where wine may add its own lines, it holds $1.
+err_is() {
+  local expected
+  expected=$(printf '%s' "$1" | as_on_platform; echo .)
+  expected=${expected%.}
+  local err
+  err=$(cat "$work/err"; echo .)
+  err=${err%.}
+  if has_rule crlf; then
+    [[ $err == *"$expected"* ]] || fail "$2: standard error is '$err'"
+  else
+    [ "$err" = "$expected" ] || fail "$2: standard error is '$err'"
+  fi
+}
+
+case $check in
+  session | session-crlf)
+    name=$what
+    input=$here/sessions/$name.in
+    if [ "$check" = session-crlf ]; then
+      sed 's/$/\r/' "$input" >"$work/in"
+    else
+      cp "$input" "$work/in"
+    fi
+    as_on_platform <"$here/sessions/$name.out" >"$work/expected"
+    run
+    [ "$status" = 0 ] || fail "$name: exit status $status"
+    same_bytes "$work/expected" "$work/out" "$name: the output differs"
+    has_rule crlf || err_is "" "$name"
+    ;;
+
+  arguments)
+    version=$what
+    copyright=$(grep -m1 '^Copyright ' "$here/../LICENSE")
+    printf '1 7.1 1\nq\n' >"$work/in"
+    usage() {
+      printf "rfcalc: unrecognized argument '%s'\nTry 'rfcalc --help' for more information.\n" "$1"
+    }
+    # Each case: the exit status, what standard output starts with, what it
+    # ends with, standard error, then the arguments. Nothing is read from
+    # standard input in any of them.
+    argument_case() {
+      local want_status=$1 head=$2 tail=$3 err=$4
+      shift 4
+      local name="rfcalc $* (${out_to:-to a file})"
+      run "$@"
+      [ "$status" = "$want_status" ] || fail "$name: exit status $status, not $want_status"
+      if [ -z "$out_to" ]; then
+        local out
+        out=$(cat "$work/out"; echo .)
+        out=${out%.}
+        local want_head want_tail
+        want_head=$(printf '%s' "$head" | as_on_platform; echo .)
+        want_tail=$(printf '%s' "$tail" | as_on_platform; echo .)
+        want_head=${want_head%.} want_tail=${want_tail%.}
+        [[ $out == "$want_head"* ]] || fail "$name: standard output starts '${out:0:80}'"
+        [[ $out == *"$want_tail" ]] || fail "$name: standard output ends '${out: -80}'"
+        if [ -z "$head$tail" ] && [ -n "$out" ]; then fail "$name: standard output '$out'"; fi
+      fi
+      err_is "$err" "$name"
+      cmp -s "$work/in" "$work/rest" || fail "$name: standard input was read"
+    }
+    help_head="Usage: rfcalc [--help | --version]"$'\n'
+    help_tail=$'\n'"  man rfcalc"$'\n'
+    argument_case 0 "$help_head" "$help_tail" "" --help
+    argument_case 0 "rfcalc $version"$'\n'"$copyright"$'\n' $'\n' "" --version
+    argument_case 2 "" "" "$(usage 7.1)"$'\n' 7.1
+    argument_case 2 "" "" "$(usage -h)"$'\n' -h
+    argument_case 2 "" "" "$(usage --hel)"$'\n' --hel
+    argument_case 2 "" "" "$(usage --HELP)"$'\n' --HELP
+    argument_case 2 "" "" "$(usage '')"$'\n' ""
+    argument_case 2 "" "" "$(usage 'two words')"$'\n' "two words"
+    argument_case 2 "" "" "$(usage --version)"$'\n' --help --version
+    argument_case 2 "" "" "$(usage x)"$'\n' --version x
+    argument_case 2 "" "" "$(usage -)"$'\n' - --help
+    out_to=/dev/full
+    argument_case 1 "" "" "rfcalc: write error: No space left on device"$'\n' --help
+    argument_case 1 "" "" "rfcalc: write error: No space left on device"$'\n' --version
+    out_to=""
+    ;;
+
+  failed-streams)
+    printf '1 7.1 1\nq\n' >"$work/in"
+    status=0
+    "${program[@]}" <"$work/in" >/dev/full 2>"$work/err" || status=$?
+    [ "$status" = 1 ] || fail "full output: exit status $status"
+    err_is "rfcalc: write error: No space left on device"$'\n' "full output"
+    status=0
+    "${program[@]}" <"$work/in" 2>"$work/err" >&- || status=$?
+    [ "$status" = 1 ] || fail "closed output: exit status $status"
+    err_is "rfcalc: write error: Bad file descriptor"$'\n' "closed output"
+    status=0
+    "${program[@]}" >"$work/out" 2>"$work/err" <&- || status=$?
+    [ "$status" = 1 ] || fail "closed input: exit status $status"
+    grep -qF "rfcalc: read error: " "$work/err" || fail "closed input: standard error is '$(cat "$work/err")'"
+    ;;
+
+  *)
+    echo "program_test.sh: unknown check '$check'" >&2
+    exit 2
+    ;;
+esac
+
+if [ "$failures" -gt 0 ]; then
+  echo "$check: $failures failed"
+  exit 1
+fi
+echo "$check: passed"
