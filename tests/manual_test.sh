@@ -8,8 +8,10 @@ for tool in man mandoc groff; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool not found"; exit 77; }
 done
 status=0
-wide=$(MANWIDTH=80 MAN_KEEP_FORMATTING= man -l "$manual" 2>&1 | col -bx |
-  awk 'length($0) > 80 {print NR ": " length($0) ": " $0}')
+# Characters, not bytes, are counted: the page has a few that UTF-8 writes
+# with more than one byte.
+wide=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$manual" 2>&1 | LC_ALL=C.UTF-8 col -bx |
+  LC_ALL=C.UTF-8 grep -nE '^.{81,}' || true)
 if [ -n "$wide" ]; then
   echo "lines wider than 80 columns:"
   echo "$wide"

@@ -1,0 +1,25 @@
+# Run by cpack after it has made the packages. cpack writes the members of a
+# .deb (debian-binary, control.tar.gz, data.tar.gz) with the modes that the
+# umask of the build leaves, and the ar archive records them: set each to the
+# usual 644 in place, so that the .deb is the same under any umask. An ar
+# member's header is 60 bytes after the 8 of "!<arch>\n"; its mode is the
+# 8 characters at 40, its size the 10 at 48, and its data is padded to an
+# even length.
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT package MATCHES "\\.deb$")
+    continue()
+  endif()
+  file(SIZE "${package}" end)
+  set(header 8)
+  while(header LESS end)
+    file(READ "${package}" size OFFSET ${header} LIMIT 58)
+    string(SUBSTRING "${size}" 48 10 size)
+    string(STRIP "${size}" size)
+    math(EXPR mode_at "${header} + 40")
+    execute_process(
+      COMMAND sh -c "printf '100644  ' | dd of=\"$0\" bs=1 seek=$1 conv=notrunc status=none"
+              "${package}" ${mode_at}
+      COMMAND_ERROR_IS_FATAL ANY)
+    math(EXPR header "${header} + 60 + ${size} + ${size} % 2")
+  endwhile()
+endforeach()
