@@ -28,6 +28,29 @@ TEST(LoopTest, OnlyALowercaseQEnds) {
   EXPECT_EQ(Session("1\0 q"s), Menus(2));
 }
 
+// Every kind of white space separates words, at the menu and at the value
+// prompts alike: a session typed with any of them, a Windows editor's CR LF
+// among them, gives the dialogue typed with blanks.
+TEST(LoopTest, EveryWhiteSpaceSeparatesWords) {
+  static const char* const kWords[] = {"x", "1", "7.1", "1",  "2",  "450",
+                                       "2", "6", "15",  "22", "n",  "q"};
+  auto typed_with = [](const std::string& separator) {
+    std::string typed;
+    for (const char* word : kWords) typed += word + separator;
+    return typed;
+  };
+  const std::string expected = Session(typed_with(" "));
+  ASSERT_NE(expected.find("Lambda      42.3 m"), std::string::npos);
+  ASSERT_NE(expected.find("wynosi: 42.4 mm"), std::string::npos);
+  static const char* const kSeparators[] = {
+      "\t", "\v", "\f", "\r", "\n", "\r\n", "  \t\r\n\v\f ",
+  };
+  for (const std::string separator : kSeparators) {
+    EXPECT_EQ(Session(typed_with(separator)), expected)
+        << testing::PrintToString(separator);
+  }
+}
+
 TEST(LoopTest, WavelengthSessionToTheByte) {
   EXPECT_EQ(Session("1 7.1 1\nq\n"),
             kMenu + kMenu + R"(Podaj czestotliwosc w MHz

@@ -178,9 +178,9 @@ type_line q
 ends_with_zero
 clear=$'\e[H\e[2J'
 escapes=$(tr -cd '\033' <"$work/typescript" | wc -c)
-clears=$(grep -aoF "$clear" "$work/typescript" | wc -l)
-placed=$(grep -aoE $'\e\\[H\e\\[2J(rfcalc - kalkulator|Podaj czestotliwosc w MHz)' \
-  "$work/typescript" | wc -l)
+clears=$({ grep -aoF "$clear" "$work/typescript" || true; } | wc -l)
+placed=$({ grep -aoE $'\e\\[H\e\\[2J(rfcalc - kalkulator|Podaj czestotliwosc w MHz)' \
+  "$work/typescript" || true; } | wc -l)
 [ "$clears" = 4 ] || fail "$clears clears written, not 4 (menu, menu and screen 1, menu)"
 [ "$placed" = 4 ] || fail "only $placed clears stand right before a menu or a screen"
 [ "$escapes" = 8 ] || fail "$escapes escape bytes written, not the 8 of 4 clears"
