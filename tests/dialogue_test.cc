@@ -32,8 +32,8 @@ TEST(LoopTest, OnlyALowercaseQEnds) {
 // prompts alike: a session typed with any of them, a Windows editor's CR LF
 // among them, gives the dialogue typed with blanks.
 TEST(LoopTest, EveryWhiteSpaceSeparatesWords) {
-  static const char* const kWords[] = {"x", "1", "7.1", "1",  "2",  "450",
-                                       "2", "6", "15",  "22", "n",  "q"};
+  static const char* const kWords[] = {"x", "1", "7.1", "1",  "2", "450",
+                                       "2", "6", "15",  "22", "n", "q"};
   auto typed_with = [](const std::string& separator) {
     std::string typed;
     for (const char* word : kWords) typed += word + separator;
@@ -116,8 +116,7 @@ TEST(FailedReadTest, NumbersOutOfRangeEndTheScreen) {
             Menus(2) + "Podaj impedancje Z1\n" + kMenu);
   EXPECT_EQ(Session("2 -99999999999 q"),
             Menus(2) + "Podaj impedancje drabinki w Ohm'ach:\n");
-  EXPECT_EQ(Session("4 1e999 n q"),
-            Menus(2) + Prompts('4') + kMenu);
+  EXPECT_EQ(Session("4 1e999 n q"), Menus(2) + Prompts('4') + kMenu);
   EXPECT_EQ(Session("7 -1e999 q"), Menus(2) + Prompts('7'));
 }
 
