@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
   // spare a library call per character. Every line is still flushed.
   std::ios::sync_with_stdio(false);
   rfcalc::DialogueEnd end = Answer(request);
+  // A C++ library that reads through the C library's stdin (libc++) shows a
+  // read error to the stream as the end of the input: ask stdin itself.
+  if (end == rfcalc::DialogueEnd::kFinished && std::ferror(stdin))
+    end = rfcalc::DialogueEnd::kReadFailed;
   // Some write errors show only when the file is closed (network file
   // systems, quotas): close standard output and report them, as GNU tools do.
   if (end == rfcalc::DialogueEnd::kFinished && std::fclose(stdout) != 0)
