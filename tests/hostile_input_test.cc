@@ -111,15 +111,18 @@ TEST(HostileInputTest, FailedStreamIsReportedWithStatusOne) {
 // A write that fails in the middle of a screen whose result then overflows,
 // which sets errno as well: the reason given is still the write's. The file
 // may grow to the start of screen 2's echo line, so that line's write fails.
+// The shell runs under the C locale: under one that the machine lacks it
+// would warn on standard error.
 TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
   const std::string typed = "2 2147483647 2 q";
   const std::string whole = Session(typed);
   const std::size_t room = whole.find("Dla danych:");
   ASSERT_NE(room, std::string::npos);
-  const ProcessResult run = RunProcess(
-      {"/bin/bash", "-c", "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$1\"",
-       std::to_string(room), RFCALC_BINARY},
-      typed, kSecondsAllowed);
+  const ProcessResult run =
+      RunProcess({"/usr/bin/env", "LC_ALL=C", "/bin/bash", "-c",
+                  "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$1\"",
+                  std::to_string(room), RFCALC_BINARY},
+                 typed, kSecondsAllowed);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.err, "rfcalc: write error: File too large\n");
