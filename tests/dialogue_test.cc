@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "transcript.h"
@@ -126,7 +127,9 @@ TEST(FailedReadTest, EndOfInputAnywhereEndsTheProgram) {
   const std::string& typed = kEveryScreen;
   const std::string whole = Session(typed);
   for (size_t cut = 0; cut <= typed.size(); ++cut) {
-    if (cut < typed.size() && typed[cut] != ' ') continue;
+    if (cut < typed.size() &&
+        !std::isspace(static_cast<unsigned char>(typed[cut])))
+      continue;
     const std::string out = Session(typed.substr(0, cut));
     EXPECT_EQ(whole.compare(0, out.size(), out), 0) << typed.substr(0, cut);
     EXPECT_EQ(out.back(), '\n') << typed.substr(0, cut);

@@ -108,9 +108,11 @@ TEST(StreamFailureTest, FailedWriteStopsBeforeTheNextRead) {
   }
 }
 
+// A read error at any byte that the dialogue reads ends it; the last byte,
+// the line break after "q", is the last it reads.
 TEST(StreamFailureTest, ReadErrorEndsTheDialogue) {
   const std::string whole = Session(kEveryScreen);
-  for (std::size_t at = 0; at <= kEveryScreen.size(); ++at) {
+  for (std::size_t at = 0; at < kEveryScreen.size(); ++at) {
     TypedInput typed(kEveryScreen);
     typed.error_at = at;
     std::istream in(&typed);

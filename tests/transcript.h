@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -28,13 +30,14 @@ inline const std::string kOtherClosing =
     "\nNacisnij  Q , aby wyjsc z programu lub  N , aby rozpoczac nowe "
     "obliczenia\n";
 
-// Typed words that run every screen once and more, a word that is no code
-// among them, with results whose computing sets errno (the root of a negative
-// product, a power that overflows) and a product that is zero; the "q" comes
-// at the menu, whose last line a lost flush would leave unchecked.
-inline const std::string kEveryScreen =
-    "x 1 7.1 0.96 2 450 2 3 50 75 3 -50 75 3 0 -75 4 10 5 1 6 12 6 15 7 30 "
-    "7 5000 99 n q";
+// What is typed in the recorded session every_screen: every screen, a word
+// that is no code, results whose computing sets errno (the root of a
+// negative product, a power that overflows) and a product that is zero, and
+// the "q" at the menu, whose last line a lost flush would leave unchecked.
+inline const std::string kEveryScreen = [] {
+  std::ifstream file(RFCALC_SESSIONS_DIR "/every_screen.in", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}();
 
 // The whole output of a session typed as `typed`, as a pipe receives it.
 inline std::string Session(const std::string& typed) {
