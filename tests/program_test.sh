@@ -60,10 +60,10 @@ fail() {
 
 # Compares the file $2 with the expected file $1, showing the difference.
 same_bytes() {
-  if cmp -s "$1" "$2"; then return 0; fi
-  fail "$3"
-  diff --text -u "$1" "$2" | head -n 40 || true
-  return 1
+  if ! cmp -s "$1" "$2"; then
+    fail "$3"
+    diff --text -u "$1" "$2" | head -n 40 || true
+  fi
 }
 
 # Runs the program with the arguments "$@", the input $work/in, standard
