@@ -65,8 +65,8 @@ endif()
 # changelog, and the program without the compiler's notes, as dh_strip leaves
 # Debian's own.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
-string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" holder "${license}")
-set(holder ${CMAKE_MATCH_1})
+# The holder as LICENSE names it, from the line that --version prints too.
+string(REGEX REPLACE "^Copyright \\(c\\) " "" holder "${rfcalc_copyright}")
 string(REGEX REPLACE "^.*\n\n(Permission)" "\\1" license "${license}")
 string(REGEX REPLACE "\n$" "" license "${license}")
 string(REPLACE "\n\n" "\n.\n" license "${license}")
