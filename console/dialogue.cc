@@ -14,27 +14,66 @@ namespace rfcalc {
 
 namespace {
 
+// The screens, in the menu's order: the code that runs each, its menu line
+// (none for a screen the menu does not list) and the screen itself. The
+// menu and the choice of a screen both come from here.
+struct ScreenRow {
+  const char* code;
+  const char* title;
+  void (*run)(Console&);
+};
+
+constexpr ScreenRow kScreens[] = {
+    {"1", "Dlugosc fali", Wavelength},
+    {"2", "Linia zasilajaca typu DRABINKA", LadderLine},
+    {"3", "Transformator cwiercfalowy", QuarterWaveTransformer},
+    {"4", "Konwersja stop na metry", FeetToMetres},
+    {"5", "Konwersja cali na milimetry", InchesToMillimetres},
+    {"6", "Konwersja AWG na milimetry", GaugeToMillimetres},
+    {"7", "Konwersja dBm na moc i napiecie", DbmToPowerAndVoltage},
+    {"99", nullptr, CharacterCodes},
+};
+
 // Clears the console and prints the banner and the menu.
 void Menu(Console& console) {
   console.clear(console.out);
   std::ostream& out = console.out;
   out << "rfcalc - kalkulator krotkofalowca" << std::endl;
   out << std::endl;
-  out << "(1) - Dlugosc fali" << std::endl;
-  out << "(2) - Linia zasilajaca typu DRABINKA" << std::endl;
-  out << "(3) - Transformator cwiercfalowy" << std::endl;
-  out << "(4) - Konwersja stop na metry" << std::endl;
-  out << "(5) - Konwersja cali na milimetry" << std::endl;
-  out << "(6) - Konwersja AWG na milimetry" << std::endl;
-  out << "(7) - Konwersja dBm na moc i napiecie" << std::endl;
+  for (const ScreenRow& screen : kScreens) {
+    if (screen.title != nullptr)
+      out << '(' << screen.code << ") - " << screen.title << std::endl;
+  }
   out << "(q) - wyjscie z programu" << std::endl;
 }
+
+// Runs the screen whose code is `choice`, if there is one.
+void RunScreen(Console& console, const std::string& choice) {
+  for (const ScreenRow& screen : kScreens) {
+    if (choice == screen.code) {
+      screen.run(console);
+      return;
+    }
+  }
+}
+
+// One more than the longest code: a word kept to this length still tells a
+// code from a longer word that starts with it.
+constexpr std::size_t ChoiceKept() {
+  std::size_t longest = 1;  // "q"
+  for (const ScreenRow& screen : kScreens) {
+    std::size_t length = 0;
+    while (screen.code[length] != '\0') ++length;
+    if (length > longest) longest = length;
+  }
+  return longest + 1;
+}
+constexpr std::size_t kChoiceKept = ChoiceKept();
 
 // Reads the next white-space-delimited word as `in >> choice` does, with the
 // same stream states at its end, but keeps only its first kChoiceKept
 // characters: a longer word is no code whatever follows, so endless input
 // without a blank (/dev/zero) leaves memory flat.
-constexpr std::size_t kChoiceKept = 3;  // one more than the longest code
 
 bool ReadChoice(std::istream& in, std::string& choice) {
   const std::istream::sentry sentry(in);  // skips the white space before it
@@ -75,23 +114,7 @@ DialogueEnd RunDialogue(std::istream& in, std::ostream& out,
   std::string choice(1, '\0');
   while (choice != "q") {
     Menu(console);
-    if (choice == "1") {
-      Wavelength(console);
-    } else if (choice == "2") {
-      LadderLine(console);
-    } else if (choice == "3") {
-      QuarterWaveTransformer(console);
-    } else if (choice == "4") {
-      FeetToMetres(console);
-    } else if (choice == "5") {
-      InchesToMillimetres(console);
-    } else if (choice == "6") {
-      GaugeToMillimetres(console);
-    } else if (choice == "7") {
-      DbmToPowerAndVoltage(console);
-    } else if (choice == "99") {
-      CharacterCodes(console);
-    }
+    RunScreen(console, choice);
     // A failed line means the user no longer sees what is asked: stop
     // before reading another word.
     if (!out) return DialogueEnd::kWriteFailed;
