@@ -4,6 +4,7 @@
 // program with status 1 and one line that gives the write's own reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
   // sanitizers' runtime may make others).
   const std::vector<int> writes =
       CallsStartingWith(ReadFile(trace_), "write(1,");
-  ASSERT_GT(writes.size(), 300u);  // one per line, or close to it
+  ASSERT_FALSE(writes.empty());
   std::size_t failed = 0;
   for (const int k : writes) {
     const ProcessResult run =
@@ -87,6 +88,73 @@ TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
   }
   // Each write to standard output that the untouched run made was failed.
   EXPECT_EQ(failed, writes.size());
+}
+
+// The bytes of each write to standard output in a strace log taken with -xx,
+// which writes every byte as \xHH.
+std::vector<std::string> WrittenToStandardOutput(const std::string& log) {
+  std::vector<std::string> writes;
+  std::istringstream lines(log);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.compare(0, 10, "write(1, \"") != 0) continue;
+    std::string bytes;
+    for (std::size_t at = 10; line.compare(at, 2, "\\x") == 0; at += 4)
+      bytes +=
+          static_cast<char>(std::stoi(line.substr(at + 2, 2), nullptr, 16));
+    writes.push_back(bytes);
+  }
+  return writes;
+}
+
+// Every line of output is written whole, in one write(2) of its own: a line
+// is never seen in pieces on a terminal or a pipe, and costs one call.
+TEST_F(SystemFailureTest, EachLineIsOneWrite) {
+  const ProcessResult run =
+      RunProcess(Traced(trace_, {"-e", "trace=write", "-xx", "-s", "65536"}),
+                 kEveryScreen, 60);
+  ASSERT_TRUE(run.finished);
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  ASSERT_EQ(run.out, Session(kEveryScreen));
+  const std::vector<std::string> writes =
+      WrittenToStandardOutput(ReadFile(trace_));
+  // The code table's row for code 10 holds that character, a line break,
+  // before its own.
+  const std::string line_feed_row = "10   \n\n";
+  std::size_t rows = 0;
+  for (auto at = run.out.find(line_feed_row); at != std::string::npos;
+       at = run.out.find(line_feed_row, at + 1))
+    ++rows;
+  ASSERT_GT(rows, 0u) << "the session shows the code table";
+  const auto lines = static_cast<std::size_t>(
+                         std::count(run.out.begin(), run.out.end(), '\n')) -
+                     rows;
+  EXPECT_EQ(writes.size(), lines) << "write(2) calls for the lines of output";
+  std::string written;
+  for (const std::string& bytes : writes) {
+    EXPECT_TRUE(
+        bytes.size() > 0 && bytes.back() == '\n' &&
+        (bytes.find('\n') == bytes.size() - 1 || bytes == line_feed_row))
+        << "not one whole line: " << testing::PrintToString(bytes);
+    written += bytes;
+  }
+  EXPECT_EQ(written, run.out);
+}
+
+// rfcalc clears the terminal itself: a session over every screen starts no
+// process and no thread.
+TEST_F(SystemFailureTest, NoChildProcessIsStarted) {
+  const ProcessResult run =
+      RunProcess(Traced(trace_, {"-e", "trace=process"}), kEveryScreen, 60);
+  ASSERT_TRUE(run.finished);
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  const std::string log = ReadFile(trace_);
+  // The program's own start is the one execve; a clone or fork would show
+  // in its own trace, children unfollowed.
+  EXPECT_EQ(CallsStartingWith(log, "execve(").size(), 1u) << log;
+  for (const char* call : {"clone(", "clone3(", "fork(", "vfork("}) {
+    EXPECT_TRUE(CallsStartingWith(log, call).empty()) << call << "\n" << log;
+  }
 }
 
 // A failure that shows only when standard output is closed.
