@@ -4,5 +4,5 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(rfcalc_triple aarch64-linux-gnu)
-set(rfcalc_qemu qemu-aarch64-static)
+set(rfcalc_emulator qemu-aarch64-static)
 include(${CMAKE_CURRENT_LIST_DIR}/cross-linux.cmake)

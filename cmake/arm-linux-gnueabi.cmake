@@ -6,6 +6,6 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR armv6l)
 set(rfcalc_triple arm-linux-gnueabi)
-set(rfcalc_qemu qemu-arm-static)
+set(rfcalc_emulator qemu-arm-static)
 set(RFCALC_TEST_CPUS arm1176 cortex-a7)
 include(${CMAKE_CURRENT_LIST_DIR}/cross-linux.cmake)

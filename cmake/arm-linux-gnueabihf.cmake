@@ -5,5 +5,5 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(rfcalc_triple arm-linux-gnueabihf)
-set(rfcalc_qemu qemu-arm-static)
+set(rfcalc_emulator qemu-arm-static)
 include(${CMAKE_CURRENT_LIST_DIR}/cross-linux.cmake)

@@ -133,9 +133,6 @@ TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
 // NUL bytes (what /dev/zero gives) at the menu, then "q", run within a data
 // limit of 16 MB.
 TEST(HostileInputTest, EndlessWordLeavesMemoryFlat) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "AddressSanitizer maps more than any data limit allows";
-#endif
   const std::string endless(64 << 20, '\0');
   const ProcessResult run =
       RunProcess({"/usr/bin/prlimit", "--data=16777216", RFCALC_BINARY},

@@ -4,9 +4,6 @@
 # Usage: manual_test.sh PATH_TO_MANUAL
 set -euo pipefail
 manual=$1
-for tool in man mandoc groff; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not found"; exit 77; }
-done
 status=0
 # Characters, not bytes, are counted: the page has a few that UTF-8 writes
 # with more than one byte.

@@ -13,9 +13,9 @@
 #   RULES says where this platform's output may differ (a comma-separated
 #   list; "-" for none): unsigned-nan, crlf. They are chosen in
 #   tests/CMakeLists.txt.
-# The program runs under the locale RFCALC_TEST_LOCALE when it is set; a
-# locale that the machine lacks makes the check skip (status 77), unless
-# RFCALC_TEST_LOCALE_MISSING=1 says it is meant to be missing.
+# The program runs under the locale RFCALC_TEST_LOCALE when it is set, which
+# must be installed (the configure leaves the test out where it is not),
+# unless RFCALC_TEST_LOCALE_MISSING=1 says it is meant to be missing.
 set -euo pipefail
 
 check=$1 what=$2 rules=$3
@@ -35,8 +35,8 @@ if [ -n "${RFCALC_TEST_LOCALE:-}" ]; then
       exit 1
     fi
   elif ! locale -a | grep -qixF "${RFCALC_TEST_LOCALE/UTF-8/utf8}"; then
-    echo "SKIP: locale $RFCALC_TEST_LOCALE is not installed (tools/install-deps makes it)"
-    exit 77
+    echo "FAIL: locale $RFCALC_TEST_LOCALE is not installed (tools/install-deps makes it)"
+    exit 1
   fi
   program=(env "LC_ALL=$RFCALC_TEST_LOCALE" "${program[@]}")
 fi

@@ -40,10 +40,9 @@ std::vector<int> CallsStartingWith(const std::string& log,
   return found;
 }
 
-// Why strace cannot fail the program's calls here, or "" when it can: it may
-// be missing, or a sandbox may forbid tracing (ptrace).
+// Why strace cannot fail the program's calls here, or "" when it can: a
+// sandbox may forbid tracing (ptrace).
 std::string WhyStraceCannotWork() {
-  if (std::string(RFCALC_STRACE).empty()) return "strace not found";
   const ProcessResult probe =
       RunProcess({RFCALC_STRACE, "-o", "/dev/null", "/bin/true"}, "", 60);
   if (probe.finished && probe.exit_status == 0) return "";
