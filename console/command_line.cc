@@ -5,6 +5,19 @@
 
 namespace rfcalc {
 
+namespace {
+
+// Where the manual is: the manual page, or on Windows the web page that the
+// zip holds at its top, above bin\rfcalc.exe.
+#ifdef _WIN32
+constexpr char kManual[] =
+    "  rfcalc.html, in the folder above bin\\rfcalc.exe\n";
+#else
+constexpr char kManual[] = "  man rfcalc\n";
+#endif
+
+}  // namespace
+
 Request ParseArguments(int argc, const char* const* argv, const char** wrong) {
   if (argc <= 1) return Request::kDialogue;
   Request request = Request::kUsageError;
@@ -34,13 +47,15 @@ void WriteHelp(std::ostream& out) {
          "  --version  show the version and the licence and exit\n"
          "\n"
          "The formulas, the gauge table and how results are printed:\n"
-         "  man rfcalc\n";
+      << kManual;
 }
 
 void WriteVersion(std::ostream& out) {
   out << "rfcalc " RFCALC_VERSION "\n" RFCALC_COPYRIGHT
          "\n"
-         "License: MIT <https://opensource.org/licenses/MIT>.\n"
+         "License: " RFCALC_LICENCE
+         " <https://opensource.org/licenses/" RFCALC_LICENCE
+         ">.\n"
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }

@@ -11,7 +11,7 @@
 #     arguments VERSION  the answers to the command-line arguments;
 #     failed-streams -   a full output, a closed output, a closed input.
 #   RULES says where this platform's output may differ (a comma-separated
-#   list; "-" for none): unsigned-nan, crlf. They are chosen in
+#   list; "-" for none): unsigned-nan, crlf, html-manual. They are chosen in
 #   tests/CMakeLists.txt.
 # The program runs under the locale RFCALC_TEST_LOCALE when it is set, which
 # must be installed (the configure leaves the test out where it is not),
@@ -118,46 +118,47 @@ case $check in
     usage() {
       printf "rfcalc: unrecognized argument '%s'\nTry 'rfcalc --help' for more information.\n" "$1"
     }
-    # Each case: the exit status, what standard output starts with, what it
-    # ends with, standard error, then the arguments. Nothing is read from
-    # standard input in any of them.
+    # Each case: the exit status, the whole standard output, standard error,
+    # then the arguments. Nothing is read from standard input in any of them.
     argument_case() {
-      local want_status=$1 head=$2 tail=$3 err=$4
-      shift 4
+      local want_status=$1 want_out=$2 err=$3
+      shift 3
       local name="rfcalc $* (${out_to:-to a file})"
       run "$@"
       [ "$status" = "$want_status" ] || fail "$name: exit status $status, not $want_status"
       if [ -z "$out_to" ]; then
-        local out
-        out=$(cat "$work/out"; echo .)
-        out=${out%.}
-        local want_head want_tail
-        want_head=$(printf '%s' "$head" | as_on_platform; echo .)
-        want_tail=$(printf '%s' "$tail" | as_on_platform; echo .)
-        want_head=${want_head%.} want_tail=${want_tail%.}
-        [[ $out == "$want_head"* ]] || fail "$name: standard output starts '${out:0:80}'"
-        [[ $out == *"$want_tail" ]] || fail "$name: standard output ends '${out: -80}'"
-        if [ -z "$head$tail" ] && [ -n "$out" ]; then fail "$name: standard output '$out'"; fi
+        printf '%s' "$want_out" | as_on_platform >"$work/expected"
+        same_bytes "$work/expected" "$work/out" "$name: standard output"
       fi
       err_is "$err" "$name"
       cmp -s "$work/in" "$work/rest" || fail "$name: standard input was read"
     }
-    help_head="Usage: rfcalc [--help | --version]"$'\n'
-    help_tail=$'\n'"  man rfcalc"$'\n'
-    argument_case 0 "$help_head" "$help_tail" "" --help
-    argument_case 0 "rfcalc $version"$'\n'"$copyright"$'\n' $'\n' "" --version
-    argument_case 2 "" "" "$(usage 7.1)"$'\n' 7.1
-    argument_case 2 "" "" "$(usage -h)"$'\n' -h
-    argument_case 2 "" "" "$(usage --hel)"$'\n' --hel
-    argument_case 2 "" "" "$(usage --HELP)"$'\n' --HELP
-    argument_case 2 "" "" "$(usage '')"$'\n' ""
-    argument_case 2 "" "" "$(usage 'two words')"$'\n' "two words"
-    argument_case 2 "" "" "$(usage --version)"$'\n' --help --version
-    argument_case 2 "" "" "$(usage x)"$'\n' --version x
-    argument_case 2 "" "" "$(usage -)"$'\n' - --help
+    help=$(cat "$here/help.out"; echo .)
+    help=${help%.}
+    if has_rule html-manual; then
+      help=${help/$'\n  man rfcalc\n'/$'\n  rfcalc.html, in the folder above bin\\rfcalc.exe\n'}
+    fi
+    licence=$(head -n 1 "$here/../LICENSE")
+    licence=${licence% License}
+    version_text="rfcalc $version
+$copyright
+License: $licence <https://opensource.org/licenses/$licence>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+"
+    argument_case 0 "$help" "" --help
+    argument_case 0 "$version_text" "" --version
+    for wrong in 7.1 -h --hel --helpx --help= --HELP --versionx --version= \
+      -version "" "two words" -; do
+      argument_case 2 "" "$(usage "$wrong")"$'\n' "$wrong"
+    done
+    argument_case 2 "" "$(usage --version)"$'\n' --help --version
+    argument_case 2 "" "$(usage x)"$'\n' --version x
+    argument_case 2 "" "$(usage -)"$'\n' - --help
+    argument_case 2 "" "$(usage --helpx)"$'\n' --helpx --help
     out_to=/dev/full
-    argument_case 1 "" "" "rfcalc: write error: No space left on device"$'\n' --help
-    argument_case 1 "" "" "rfcalc: write error: No space left on device"$'\n' --version
+    argument_case 1 "" "rfcalc: write error: No space left on device"$'\n' --help
+    argument_case 1 "" "rfcalc: write error: No space left on device"$'\n' --version
     out_to=""
     ;;
 
