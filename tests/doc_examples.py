@@ -91,6 +91,14 @@ def main():
     rfcalc_dir, pages = os.path.abspath(sys.argv[1]), sys.argv[2:]
     env = dict(os.environ, PATH=rfcalc_dir + os.pathsep + os.environ["PATH"])
     env.pop("TERM", None)
+    # The examples must run this build's rfcalc, not one installed elsewhere
+    # on PATH: ask the shell that runs them which one it finds.
+    own = os.path.join(rfcalc_dir, "rfcalc")
+    found = subprocess.run(["bash", "-c", "command -v rfcalc"], env=env,
+                           stdout=subprocess.PIPE, text=True).stdout.strip()
+    if not os.path.isfile(own) or found != own:
+        print(f"the examples would run {found or 'no rfcalc'}, not {own}")
+        return 1
     failed = 0
     for page in pages:
         ran = 0
