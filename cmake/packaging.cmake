@@ -52,8 +52,12 @@ if(WIN32)
   find_program(RFCALC_MANDOC mandoc REQUIRED)
   set(html ${CMAKE_CURRENT_BINARY_DIR}/rfcalc.html)
   add_custom_command(OUTPUT ${html}
-    COMMAND ${RFCALC_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/doc/rfcalc.1 > ${html}
-    DEPENDS ${PROJECT_SOURCE_DIR}/doc/rfcalc.1
+    COMMAND ${CMAKE_COMMAND} -DMANDOC=${RFCALC_MANDOC}
+            -DMANUAL=${PROJECT_SOURCE_DIR}/doc/rfcalc.1
+            -DSTYLE=${PROJECT_SOURCE_DIR}/doc/rfcalc.css -DOUTPUT=${html}
+            -P ${PROJECT_SOURCE_DIR}/cmake/manual_html.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/doc/rfcalc.1 ${PROJECT_SOURCE_DIR}/doc/rfcalc.css
+            ${PROJECT_SOURCE_DIR}/cmake/manual_html.cmake
     COMMENT "Rendering the manual as rfcalc.html"
     VERBATIM)
   list(APPEND generated ${html})
