@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""The one reader of the commands that README.md shows. CI, the package
+checks and the install check all ask it, so that each command is found by
+what it is, never by where it stands, and a command that is missing or shown
+twice stops the reader with an error instead of quietly giving another.
+
+Usage: readme.py [--readme PATH] test-command
+         the command that builds rfcalc every way and runs every test
+       readme.py [--readme PATH] install | remove
+         the install of the default build into /usr/local, and its removal
+       readme.py [--readme PATH] package PRESET
+         the file name of the package that `cmake --workflow --preset PRESET`
+         makes, from the package table
+       readme.py [--readme PATH] apt-installs
+         the .deb paths that the README's `apt install` lines name
+"""
+import os
+import re
+import sys
+
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                      "README.md")
+
+
+class ReadmeError(Exception):
+    pass
+
+
+def shell_lines(text):
+    """Every line of the fenced ```sh blocks."""
+    return [line for block in re.findall(r"^```sh\n(.*?)^```$", text,
+                                         re.M | re.S)
+            for line in block.splitlines()]
+
+
+def the_one(found, what):
+    if len(found) != 1:
+        raise ReadmeError(f"README.md shows {len(found)} {what}, not one: "
+                          f"{found}")
+    return found[0]
+
+
+def test_command(text):
+    """The shell line that runs tools/check: the README's test command."""
+    return the_one([line for line in shell_lines(text)
+                    if re.search(r"(^|[ ;&|])tools/check\b", line)],
+                   "commands that run tools/check")
+
+
+def install(text):
+    return the_one([line for line in shell_lines(text)
+                    if re.search(r"\bcmake --install build/default\b", line)],
+                   "installs of build/default")
+
+
+def remove(text):
+    return the_one([line for line in shell_lines(text)
+                    if "build/default/install_manifest.txt" in line],
+                   "removals by the install manifest")
+
+
+def packages(text):
+    """{preset: file name} from the package table."""
+    rows = re.findall(r"^\| `([^`]+)` \|[^|]*\| `cmake --workflow --preset "
+                      r"([^`]+)` \|$", text, re.M)
+    table = {}
+    for name, preset in rows:
+        if preset in table:
+            raise ReadmeError(f"README.md names two packages for {preset}")
+        table[preset] = name
+    if not table:
+        raise ReadmeError("README.md has no package table")
+    return table
+
+
+def package(text, preset):
+    table = packages(text)
+    if preset not in table:
+        raise ReadmeError(f"README.md's package table has no row for "
+                          f"`cmake --workflow --preset {preset}`")
+    return table[preset]
+
+
+def apt_installs(text):
+    return [match for line in shell_lines(text)
+            for match in re.findall(r"\bapt(?:-get)? install (\./\S+\.deb)",
+                                    line)]
+
+
+def main(argv):
+    path = README
+    if argv[:1] == ["--readme"]:
+        path, argv = argv[1], argv[2:]
+    text = open(path, encoding="utf-8").read()
+    try:
+        if argv == ["test-command"]:
+            print(test_command(text))
+        elif argv == ["install"]:
+            print(install(text))
+        elif argv == ["remove"]:
+            print(remove(text))
+        elif len(argv) == 2 and argv[0] == "package":
+            print(package(text, argv[1]))
+        elif argv == ["apt-installs"]:
+            print("\n".join(apt_installs(text)))
+        else:
+            print(__doc__, file=sys.stderr)
+            return 2
+    except ReadmeError as error:
+        print(f"readme.py: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
