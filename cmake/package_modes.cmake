@@ -23,3 +23,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     math(EXPR header "${header} + 60 + ${size} + ${size} % 2")
   endwhile()
 endforeach()
+# What this run of cpack made, for the package checks of the build: they look
+# at exactly these, never at a package left by an earlier run.
+string(JOIN "\n" made ${CPACK_PACKAGE_FILES})
+file(WRITE "${CPACK_RFCALC_MADE}" "${made}\n")

@@ -12,6 +12,25 @@
 #     as a web page at its top (component "archive").
 include(GNUInstallDirs)
 
+# What the compiler makes code for (its GNU triplet), and Debian's name for
+# it, which the .deb takes and its checks expect.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+  OUTPUT_VARIABLE RFCALC_TARGET OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+set(RFCALC_DEB_ARCH "")
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  find_program(RFCALC_DPKG_ARCHITECTURE dpkg-architecture)
+  mark_as_advanced(RFCALC_DPKG_ARCHITECTURE)
+  if(RFCALC_DPKG_ARCHITECTURE)
+    execute_process(COMMAND ${RFCALC_DPKG_ARCHITECTURE} -t ${RFCALC_TARGET}
+                            -qDEB_HOST_ARCH
+      OUTPUT_VARIABLE RFCALC_DEB_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_QUIET)
+  elseif(RFCALC_PACKAGE AND NOT RFCALC_STATIC)
+    rfcalc_missing(dpkg-architecture "the Debian architecture of the .deb")
+  endif()
+endif()
+
 # Directories get the usual modes whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -112,7 +131,7 @@ set(description
   "impedance of a quarter-wave transformer, feet to metres, inches to"
   "millimetres, wire gauge (AWG) to millimetres, and a level in dBm to power"
   "and to voltage across 50 ohms. The dialogue is in Polish, in plain ASCII.")
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "armv7l" AND NOT RFCALC_STATIC)
+if(RFCALC_DEB_ARCH STREQUAL "armhf" AND NOT RFCALC_STATIC)
   list(APPEND description
     "."
     "This build needs an ARMv7 processor: a Raspberry Pi 2 or later. On a"
@@ -127,32 +146,33 @@ set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The archives unpack into one folder named after the package.
+# The archives unpack into one folder named after the package. The kind of
+# package (RFCALC_PACKAGE_KIND) decides its checks (tests/package); cpack's
+# own CPACK_GENERATOR names the source packages once CPack is included.
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  set(RFCALC_PACKAGE_KIND zip)
   set(CPACK_COMPONENTS_ALL program archive)
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 elseif(RFCALC_STATIC)
   set(CPACK_GENERATOR TGZ)
+  set(RFCALC_PACKAGE_KIND tgz)
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_SYSTEM_NAME Linux-${CMAKE_SYSTEM_PROCESSOR})
   set(CPACK_COMPONENTS_ALL program manual archive)
 else()
   set(CPACK_GENERATOR DEB)
+  set(RFCALC_PACKAGE_KIND deb)
   set(CPACK_COMPONENTS_ALL program manual debian)
-  if(CMAKE_CROSSCOMPILING)
-    # Debian's name for the processor. dpkg-shlibdeps finds the C and C++
-    # libraries of that architecture where multiarch installs them.
-    set(deb_architectures aarch64 arm64 armv7l armhf x86_64 amd64)
-    list(FIND deb_architectures ${CMAKE_SYSTEM_PROCESSOR} at)
-    if(at LESS 0)
-      message(FATAL_ERROR "no Debian architecture for ${CMAKE_SYSTEM_PROCESSOR}")
-    endif()
-    math(EXPR at "${at} + 1")
-    list(GET deb_architectures ${at} CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  # Debian's name for the compiler's target, for every .deb, native or
+  # cross-built: dpkg-shlibdeps finds the C and C++ libraries of that
+  # architecture where multiarch installs them.
+  if(RFCALC_DEB_ARCH)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${RFCALC_DEB_ARCH})
   endif()
 endif()
 set(CPACK_RFCALC_SOURCE_DATE_EPOCH ${RFCALC_SOURCE_DATE_EPOCH})
+set(CPACK_RFCALC_MADE ${CMAKE_BINARY_DIR}/packages-made.txt)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_modes.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_config.cmake)
 include(CPack)

@@ -54,8 +54,10 @@ def install(text):
 
 
 def remove(text):
-    return the_one([line for line in shell_lines(text)
-                    if "build/default/install_manifest.txt" in line],
+    """The whole block that removes what the install manifest lists."""
+    return the_one([block.rstrip("\n") for block in
+                    re.findall(r"^```sh\n(.*?)^```$", text, re.M | re.S)
+                    if "build/default/install_manifest.txt" in block],
                    "removals by the install manifest")
 
 

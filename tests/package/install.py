@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""The README's install of the default build into /usr/local, and its
+removal, run on this build with a folder of this run's for /usr/local and
+without sudo. The install puts exactly the program, stripped, the manual,
+README.md and LICENSE; the removal leaves no file and no folder of rfcalc's.
+
+Usage: install.py BUILD_DIR
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+import readme  # noqa: E402
+from check import elf  # noqa: E402
+
+INSTALLED = ["bin/rfcalc", "share/doc/rfcalc/LICENSE",
+             "share/doc/rfcalc/README.md", "share/man/man1/rfcalc.1.gz"]
+
+
+def tree(prefix):
+    """Every file and folder under prefix, relative to it."""
+    found = []
+    for root, dirs, files in os.walk(prefix):
+        for name in dirs + files:
+            found.append(os.path.relpath(os.path.join(root, name), prefix))
+    return sorted(found)
+
+
+def here(command, build_dir, prefix):
+    command = command.replace("sudo ", "").replace("build/default", build_dir)
+    return command.replace("/usr/local", prefix)
+
+
+def main(build_dir):
+    text = open(readme.README, encoding="utf-8").read()
+    with tempfile.TemporaryDirectory() as work:
+        prefix = os.path.join(work, "usr", "local")
+        # What the folders of a /usr/local hold before rfcalc comes.
+        for folder in ["bin", "share/doc", "share/man/man1"]:
+            os.makedirs(os.path.join(prefix, folder))
+        before = tree(prefix)
+        for step in [readme.install(text), readme.remove(text)]:
+            print(f"$ {step}")
+            subprocess.run(["bash", "-ec", here(step, build_dir, prefix)],
+                           check=True, stdout=subprocess.DEVNULL)
+            if step == readme.install(text):
+                files = [p for p in tree(prefix)
+                         if os.path.isfile(os.path.join(prefix, p))]
+                if files != INSTALLED:
+                    print(f"FAIL: installed {files}, not {INSTALLED}")
+                    return 1
+                program = os.path.join(prefix, "bin/rfcalc")
+                if ".symtab" in elf(open(program, "rb").read())[2]:
+                    print("FAIL: the program installed is not stripped")
+                    return 1
+                print(f"installed {len(files)} files; the program stripped, "
+                      f"{os.path.getsize(program)} bytes, as built "
+                      f"{os.path.getsize(os.path.join(build_dir, 'rfcalc'))}")
+        left = [p for p in tree(prefix) if p not in before]
+        if left:
+            print(f"FAIL: the removal left {left}")
+            return 1
+        print("removed: no file or folder of rfcalc's left")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(os.path.abspath(sys.argv[1])))
