@@ -9,6 +9,11 @@ whose first line is a command. Blocks of any other kind are not run, so a
 command shown without its output is written without the "$ ".
 
 Usage: doc_examples.py DIRECTORY_OF_RFCALC PAGE...
+       doc_examples.py DIRECTORY_OF_RFCALC --pages-in SOURCE_DIRECTORY
+The second form runs every page of the project that shows an rfcalc command
+line ("$ " and "rfcalc"): every file that git tracks there (every file, but
+those under build/, where it is no git work tree), but the fixtures under
+tests/fixtures, which are wrong on purpose.
 """
 import difflib
 import os
@@ -87,8 +92,56 @@ def commands_shown(path):
     return sum(len(re.findall(r"^\$ ", block, re.M)) for block in found)
 
 
+def project_pages(source):
+    """The files of the project at `source` that show an rfcalc command."""
+    tracked = subprocess.run(["git", "-C", source, "ls-files", "-z"],
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    if tracked.returncode == 0:
+        files = tracked.stdout.decode().split("\0")
+    else:
+        files = [os.path.relpath(os.path.join(root, name), source)
+                 for root, dirs, names in os.walk(source)
+                 if not os.path.relpath(root, source).startswith(("build",
+                                                                   ".git"))
+                 for name in names]
+    pages = []
+    for name in sorted(f for f in files if f):
+        if name.startswith("tests/fixtures/"):
+            continue
+        try:
+            text = open(os.path.join(source, name), encoding="utf-8").read()
+        except (UnicodeDecodeError, IsADirectoryError, FileNotFoundError):
+            continue
+        if re.search(r"^\$ .*\brfcalc\b", text, re.M):
+            pages.append(os.path.join(source, name))
+    return pages
+
+
 def main():
     rfcalc_dir, pages = os.path.abspath(sys.argv[1]), sys.argv[2:]
+    if pages[:1] == ["--pages-in"]:
+        source = pages[1]
+        pages = project_pages(source)
+        # Counted again by git, apart from project_pages(), so that a page
+        # that it leaves out by a slip fails here.
+        counted = subprocess.run(
+            ["git", "-C", source, "grep", "-c", "-E", r"^\$ .*\brfcalc\b",
+             "--", ".", ":!tests/fixtures"], stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, text=True)
+        if counted.returncode == 0:
+            by_git = sum(int(line.rsplit(":", 1)[1])
+                         for line in counted.stdout.split())
+            ours = sum(len(re.findall(r"^\$ .*\brfcalc\b",
+                                      open(page, encoding="utf-8").read(),
+                                      re.M)) for page in pages)
+            if by_git != ours:
+                print(f"the pages chosen show {ours} rfcalc command lines, "
+                      f"git grep finds {by_git}")
+                return 1
+        print(f"pages that show rfcalc: {', '.join(map(os.path.basename, pages))}")
+        if not pages:
+            print("no page of the project shows an rfcalc command")
+            return 1
     env = dict(os.environ, PATH=rfcalc_dir + os.pathsep + os.environ["PATH"])
     env.pop("TERM", None)
     # The examples must run this build's rfcalc, not one installed elsewhere

@@ -29,12 +29,15 @@ has_rule() { [[ ",$rules," == *",$1,"* ]]; }
 # The program with its emulator, under the locale to test.
 program=("$@")
 if [ -n "${RFCALC_TEST_LOCALE:-}" ]; then
+  # The whole list is read before it is searched: grep -q stops reading at
+  # its first match, which could fail the pipeline under pipefail.
+  locales=$(locale -a)
   if [ "${RFCALC_TEST_LOCALE_MISSING:-0}" = 1 ]; then
-    if locale -a | grep -qixF "${RFCALC_TEST_LOCALE/UTF-8/utf8}"; then
+    if grep -qixF "${RFCALC_TEST_LOCALE/UTF-8/utf8}" <<<"$locales"; then
       echo "locale $RFCALC_TEST_LOCALE is installed, but is meant to be missing"
       exit 1
     fi
-  elif ! locale -a | grep -qixF "${RFCALC_TEST_LOCALE/UTF-8/utf8}"; then
+  elif ! grep -qixF "${RFCALC_TEST_LOCALE/UTF-8/utf8}" <<<"$locales"; then
     echo "FAIL: locale $RFCALC_TEST_LOCALE is not installed (tools/install-deps makes it)"
     exit 1
   fi
@@ -62,7 +65,8 @@ fail() {
 same_bytes() {
   if ! cmp -s "$1" "$2"; then
     fail "$3"
-    diff --text -u "$1" "$2" | head -n 40 || true
+    diff --text -u "$1" "$2" >"$work/diff" || true
+    head -n 40 "$work/diff"
   fi
 }
 

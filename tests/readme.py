@@ -6,6 +6,9 @@ twice stops the reader with an error instead of quietly giving another.
 
 Usage: readme.py [--readme PATH] test-command
          the command that builds rfcalc every way and runs every test
+       readme.py [--readme PATH] prerequisites | build-command
+         the install of what the first command needs, and the first command,
+         which builds rfcalc and starts it
        readme.py [--readme PATH] install | remove
          the install of the default build into /usr/local, and its removal
        readme.py [--readme PATH] package PRESET
@@ -45,6 +48,21 @@ def test_command(text):
     return the_one([line for line in shell_lines(text)
                     if re.search(r"(^|[ ;&|])tools/check\b", line)],
                    "commands that run tools/check")
+
+
+def prerequisites(text):
+    """The line that installs what the first command needs."""
+    return the_one([line for line in shell_lines(text)
+                    if re.search(r"\bapt-get install cmake\b", line)],
+                   "installs of what the first command needs")
+
+
+def build_command(text):
+    """The first command: it builds the default preset and starts rfcalc."""
+    return the_one([line for line in shell_lines(text)
+                    if re.search(r"\bcmake --preset default\b", line)
+                    and line.endswith("build/default/rfcalc")],
+                   "commands that build and start rfcalc")
 
 
 def install(text):
@@ -97,6 +115,10 @@ def main(argv):
     try:
         if argv == ["test-command"]:
             print(test_command(text))
+        elif argv == ["prerequisites"]:
+            print(prerequisites(text))
+        elif argv == ["build-command"]:
+            print(build_command(text))
         elif argv == ["install"]:
             print(install(text))
         elif argv == ["remove"]:

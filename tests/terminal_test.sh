@@ -34,8 +34,18 @@ fail() {
 }
 
 screen() { tmux_ capture-pane -p -t rfcalc; }
-first_line() { screen | head -n 1; }
-shows() { screen | grep -qF -- "$1"; }
+# The screen is taken whole before it is searched: a reader that stops early
+# (grep -q, head) could fail the pipeline under pipefail.
+first_line() {
+  local text
+  text=$(screen)
+  echo "${text%%$'\n'*}"
+}
+shows() {
+  local text
+  text=$(screen)
+  grep -qF -- "$1" <<<"$text"
+}
 
 # Polls the condition "$@" until it holds, for at most $budget seconds (wine
 # gets more); false when it never did.
