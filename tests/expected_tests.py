@@ -88,7 +88,7 @@ def expected(facts):
                   and not ("asan" in facts and case in ASAN_LEAVES_OUT)]
     if package:
         checks = list(PACKAGE_CHECKS[package])
-        if "debarch=armhf" in facts:
+        if package == "deb" and "debarch=armhf" in facts:
             checks.append("IllegalOnArm1176")
         if "arm" in facts and "static" in facts:
             checks.append("Arm")
