@@ -27,7 +27,7 @@ Request ParseArguments(int argc, const char* const* argv, const char** wrong) {
     *wrong = argv[1];
   } else if (argc > 2) {
     *wrong = argv[2];
-    request = Request::kUsageError;
+    request = Request::kExtraOperand;
   }
   return request;
 }
@@ -60,8 +60,10 @@ void WriteVersion(std::ostream& out) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-void WriteUsageError(std::ostream& err, const char* wrong) {
-  err << "rfcalc: unrecognized argument '" << wrong << "'\n"
+void WriteUsageError(std::ostream& err, Request error, const char* wrong) {
+  err << (error == Request::kExtraOperand ? "rfcalc: extra operand '"
+                                          : "rfcalc: unrecognized argument '")
+      << wrong << "'\n"
       << "Try 'rfcalc --help' for more information.\n";
 }
 

@@ -11,10 +11,11 @@ enum class Request {
   kDialogue,  // no arguments
   kHelp,      // "--help"
   kVersion,   // "--version"
-  kUsageError,
+  kUsageError,    // an argument that rfcalc does not take
+  kExtraOperand,  // --help or --version with more after it
 };
 
-// Reads the arguments of main. On a usage error, `*wrong` points at the
+// Reads the arguments of main. On either usage error, `*wrong` points at the
 // argument to name: the first that is unknown, or the first one too many.
 Request ParseArguments(int argc, const char* const* argv, const char** wrong);
 
@@ -24,7 +25,8 @@ void WriteHelp(std::ostream& out);
 // The version and the licence, for --version.
 void WriteVersion(std::ostream& out);
 
-// The two lines on standard error for an argument that is not understood.
-void WriteUsageError(std::ostream& err, const char* wrong);
+// The two lines on standard error for a usage error (kUsageError or
+// kExtraOperand), naming the argument `wrong` as GNU's tools do.
+void WriteUsageError(std::ostream& err, Request error, const char* wrong);
 
 }  // namespace rfcalc

@@ -27,8 +27,9 @@ rfcalc::DialogueEnd Answer(rfcalc::Request request) {
 int main(int argc, char** argv) {
   const char* wrong = nullptr;
   const rfcalc::Request request = rfcalc::ParseArguments(argc, argv, &wrong);
-  if (request == rfcalc::Request::kUsageError) {
-    rfcalc::WriteUsageError(std::cerr, wrong);
+  if (request == rfcalc::Request::kUsageError ||
+      request == rfcalc::Request::kExtraOperand) {
+    rfcalc::WriteUsageError(std::cerr, request, wrong);
     return 2;
   }
   // The dialogue is the only user of the standard streams; its own buffers

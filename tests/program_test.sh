@@ -122,6 +122,9 @@ case $check in
     usage() {
       printf "rfcalc: unrecognized argument '%s'\nTry 'rfcalc --help' for more information.\n" "$1"
     }
+    extra() {
+      printf "rfcalc: extra operand '%s'\nTry 'rfcalc --help' for more information.\n" "$1"
+    }
     # Each case: the exit status, the whole standard output, standard error,
     # then the arguments. Nothing is read from standard input in any of them.
     argument_case() {
@@ -156,8 +159,9 @@ There is NO WARRANTY, to the extent permitted by law.
       -version "" "two words" -; do
       argument_case 2 "" "$(usage "$wrong")"$'\n' "$wrong"
     done
-    argument_case 2 "" "$(usage --version)"$'\n' --help --version
-    argument_case 2 "" "$(usage x)"$'\n' --version x
+    argument_case 2 "" "$(extra --version)"$'\n' --help --version
+    argument_case 2 "" "$(extra --help)"$'\n' --help --help
+    argument_case 2 "" "$(extra x)"$'\n' --version x
     argument_case 2 "" "$(usage -)"$'\n' - --help
     argument_case 2 "" "$(usage --helpx)"$'\n' --helpx --help
     out_to=/dev/full
