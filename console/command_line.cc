@@ -7,12 +7,21 @@ namespace rfcalc {
 
 namespace {
 
-// Where the manual is: the manual page, or on Windows the web page that the
-// zip holds at its top, above bin\rfcalc.exe.
+// How a session is piped in, and where the manual is: in a Linux shell and
+// the manual page, or on Windows, from Command Prompt or PowerShell (where
+// echo passes the words on as lines, which rfcalc reads the same) in the
+// folder of the zip, and the web page that the zip holds at its top.
 #ifdef _WIN32
+constexpr char kPipedIn[] =
+    "for from standard input, so a whole session can be piped in, from\n"
+    "Command Prompt or PowerShell in the folder above bin:\n"
+    "  echo 1 7.1 0.96 q | bin\\rfcalc.exe\n";
 constexpr char kManual[] =
     "  rfcalc.html, in the folder above bin\\rfcalc.exe\n";
 #else
+constexpr char kPipedIn[] =
+    "for from standard input, so a whole session can be piped in:\n"
+    "  printf '1 7.1 0.96 q\\n' | rfcalc\n";
 constexpr char kManual[] = "  man rfcalc\n";
 #endif
 
@@ -39,9 +48,8 @@ void WriteHelp(std::ostream& out) {
          "inches, wire gauge (AWG) and dBm, with a dialogue in Polish.\n"
          "\n"
          "It shows a numbered menu and reads the codes and the values it asks\n"
-         "for from standard input, so a whole session can be piped in:\n"
-         "  printf '1 7.1 0.96 q\\n' | rfcalc\n"
-         "It takes no other arguments.\n"
+      << kPipedIn
+      << "It takes no other arguments.\n"
          "\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and the licence and exit\n"

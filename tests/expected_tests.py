@@ -25,7 +25,8 @@ ASAN_LEAVES_OUT = {"HostileInputTest.EndlessWordLeavesMemoryFlat"}
 PACKAGE_CHECKS = {"deb": ["Name", "Members", "Dated", "Program", "Control",
                           "Hardening", "Lintian", "AptPath"],
                   "tgz": ["Name", "Members", "Dated", "Program"],
-                  "zip": ["Name", "Members", "Dated", "Program", "Manual"]}
+                  "zip": ["Name", "Members", "Dated", "Program", "Manual",
+                          "WindowsSession"]}
 
 
 def sessions(libcxx):

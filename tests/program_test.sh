@@ -11,7 +11,7 @@
 #     arguments VERSION  the answers to the command-line arguments;
 #     failed-streams -   a full output, a closed output, a closed input.
 #   RULES says where this platform's output may differ (a comma-separated
-#   list; "-" for none): unsigned-nan, crlf, html-manual. They are chosen in
+#   list; "-" for none): unsigned-nan, crlf, windows-help. They are chosen in
 #   tests/CMakeLists.txt.
 # The program runs under the locale RFCALC_TEST_LOCALE when it is set, which
 # must be installed (the configure leaves the test out where it is not),
@@ -140,11 +140,10 @@ case $check in
       err_is "$err" "$name"
       cmp -s "$work/in" "$work/rest" || fail "$name: standard input was read"
     }
-    help=$(cat "$here/help.out"; echo .)
+    help_file=$here/help.out
+    if has_rule windows-help; then help_file=$here/help.windows.out; fi
+    help=$(cat "$help_file"; echo .)
     help=${help%.}
-    if has_rule html-manual; then
-      help=${help/$'\n  man rfcalc\n'/$'\n  rfcalc.html, in the folder above bin\\rfcalc.exe\n'}
-    fi
     licence=$(head -n 1 "$here/../LICENSE")
     licence=${licence% License}
     version_text="rfcalc $version

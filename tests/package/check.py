@@ -33,6 +33,9 @@ Usage: check.py CHECK MADE [ARGUMENT...]
                               ARM1176
   manual                      the zip's rfcalc.html: one page, its stylesheet
                               inside, the formulas and the gauge rows
+  windows-session WINE        the piped session that --help shows Windows
+                              users runs in Command Prompt (under wine) from
+                              the unpacked zip's folder
 """
 import datetime
 import io
@@ -369,11 +372,34 @@ def check_manual(package):
           f"the {len(table)} gauge rows")
 
 
+def check_windows_session(package, wine):
+    """The session that --help shows Windows users, run as it says: with
+    Command Prompt, in the folder of the unpacked zip."""
+    with tempfile.TemporaryDirectory() as work:
+        zipfile.ZipFile(package).extractall(work)
+        folder = os.path.join(work, top(package))
+        help_text = subprocess.run([wine, "bin\\rfcalc.exe", "--help"],
+                                   cwd=folder, check=True,
+                                   stdout=subprocess.PIPE).stdout.decode()
+        shown = [line.strip() for line in help_text.splitlines()
+                 if "| " in line]
+        if len(shown) != 1:
+            raise Failed(f"--help shows {len(shown)} piped sessions, not one")
+        session = subprocess.run([wine, "cmd", "/c", shown[0]], cwd=folder,
+                                 stdout=subprocess.PIPE,
+                                 stdin=subprocess.DEVNULL).stdout.decode()
+    if "Lambda/2    20.3 m\r\n" not in session:
+        raise Failed(f"Command Prompt ran {shown[0]!r}, which printed:\n"
+                     f"{session}")
+    print(f"Command Prompt, in {top(package)}: {shown[0]}: Lambda/2    20.3 m")
+
+
 CHECKS = {"name": check_name, "members": check_members, "dated": check_dated,
           "program": check_program, "control": check_control,
           "hardening": check_hardening, "lintian": check_lintian,
           "apt-path": check_apt_path, "arm": check_arm,
-          "illegal": check_illegal, "manual": check_manual}
+          "illegal": check_illegal, "manual": check_manual,
+          "windows-session": check_windows_session}
 
 
 def main(argv):
