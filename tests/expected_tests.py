@@ -93,6 +93,8 @@ def expected(facts):
             checks.append("IllegalOnArm1176")
         if "arm" in facts and "static" in facts:
             checks.append("Arm")
+        if package == "tgz" and native:
+            checks.append("TarballSteps")
         names += [f"Package.{check}" for check in checks]
     return names
 

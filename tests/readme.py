@@ -73,10 +73,32 @@ def install(text):
 
 def remove(text):
     """The whole block that removes what the install manifest lists."""
-    return the_one([block.rstrip("\n") for block in
-                    re.findall(r"^```sh\n(.*?)^```$", text, re.M | re.S)
+    return the_one([block for block in blocks(text)
                     if "build/default/install_manifest.txt" in block],
                    "removals by the install manifest")
+
+
+def blocks(text):
+    return [block.rstrip("\n") for block in
+            re.findall(r"^```sh\n(.*?)^```$", text, re.M | re.S)]
+
+
+def tarball_steps(text):
+    """The block that unpacks a tarball, reads its manual and starts rfcalc."""
+    return the_one([block for block in blocks(text) if "tar -xzf " in block],
+                   "blocks that unpack a tarball")
+
+
+def tarball_copy(text):
+    return the_one([line for line in shell_lines(text)
+                    if re.search(r"\bcp -r bin share /usr/local", line)],
+                   "copies of a tarball into /usr/local")
+
+
+def tarball_remove(text):
+    return the_one([line for line in shell_lines(text)
+                    if re.search(r"\brm /usr/local/bin/rfcalc\b", line)],
+                   "removals of a tarball's copy")
 
 
 def packages(text):

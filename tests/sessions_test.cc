@@ -3,6 +3,8 @@
 // them through its own program (program_test.sh).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -30,11 +32,19 @@ TEST(RecordedSessionTest, InProcess) {
 
 // Where the console is cleared, drawn as "<clear>": before the menu and
 // before every screen, also after a failed read and after a code typed at a
-// closing prompt, and nowhere else.
+// closing prompt, and nowhere else. The program cannot print these marks, so
+// this session is recorded here: with RFCALC_RECORD=1 in the environment the
+// test first writes what it got to cleared_screens.out.
 TEST(RecordedSessionTest, ClearedWhereMarked) {
   std::istringstream in(SessionFile("cleared_screens.in"));
   std::ostringstream out;
   RunDialogue(in, out, [](std::ostream& o) { o << "<clear>"; });
+  if (const char* record = std::getenv("RFCALC_RECORD");
+      record != nullptr && std::string(record) == "1") {
+    std::ofstream(std::string(RFCALC_SESSIONS_DIR) + "/cleared_screens.out",
+                  std::ios::binary)
+        << out.str();
+  }
   const std::string expected = SessionFile("cleared_screens.out");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(out.str(), expected);

@@ -33,6 +33,9 @@ Usage: check.py CHECK MADE [ARGUMENT...]
                               ARM1176
   manual                      the zip's rfcalc.html: one page, its stylesheet
                               inside, the formulas and the gauge rows
+  tarball-steps               the README's steps for a tarball: unpack, read
+                              the manual, start rfcalc, copy into /usr/local
+                              and remove
   windows-session WINE        the piped session that --help shows Windows
                               users runs in Command Prompt (under wine) from
                               the unpacked zip's folder
@@ -42,6 +45,7 @@ import io
 import json
 import os
 import re
+import shutil
 import stat
 import struct
 import subprocess
@@ -382,7 +386,7 @@ def check_windows_session(package, wine):
                                    cwd=folder, check=True,
                                    stdout=subprocess.PIPE).stdout.decode()
         shown = [line.strip() for line in help_text.splitlines()
-                 if "| " in line]
+                 if line.startswith("  ") and " | " in line]
         if len(shown) != 1:
             raise Failed(f"--help shows {len(shown)} piped sessions, not one")
         session = subprocess.run([wine, "cmd", "/c", shown[0]], cwd=folder,
@@ -394,12 +398,54 @@ def check_windows_session(package, wine):
     print(f"Command Prompt, in {top(package)}: {shown[0]}: Lambda/2    20.3 m")
 
 
+def check_tarball_steps(package):
+    """The README's steps for a tarball, run on this one where the README
+    names it: unpack it, change into its folder, read the manual, start
+    rfcalc; copy it into /usr/local (a folder of this run's here) and remove
+    it again, leaving nothing of rfcalc's."""
+    sys.path.insert(0, os.path.join(SOURCE, "tests"))
+    import readme
+    text = open(readme.README, encoding="utf-8").read()
+    steps = readme.tarball_steps(text)
+    if os.path.basename(package) not in steps:
+        raise Failed(f"the README's steps for a tarball do not name "
+                     f"{os.path.basename(package)}")
+    with tempfile.TemporaryDirectory() as work:
+        prefix = os.path.join(work, "usr", "local")
+        for folder in ["bin", "share/man/man1"]:
+            os.makedirs(os.path.join(prefix, folder))
+        shutil.copy(package, work)
+        here = subprocess.run(
+            ["bash", "-ec", steps], cwd=work, input=b"1 7.1 0.96 q\n",
+            stdout=subprocess.PIPE, env=dict(os.environ, MANWIDTH="80"))
+        said = here.stdout.decode("latin-1")
+        if here.returncode != 0 or "rfcalc - console calculator" not in said \
+                or "Lambda/2    20.3 m\n" not in said:
+            raise Failed(f"the README's steps ended with {here.returncode}, "
+                         f"printing:\n{said}")
+        print(f"{steps}\n: the manual shown, and rfcalc answered")
+        folder = os.path.join(work, top(package))
+        for step in [readme.tarball_copy(text), readme.tarball_remove(text)]:
+            command = step.replace("sudo ", "").replace("/usr/local", prefix)
+            subprocess.run(["bash", "-ec", command], cwd=folder, check=True)
+            print(f"$ {step}")
+            if "cp " in step and not os.access(
+                    os.path.join(prefix, "bin/rfcalc"), os.X_OK):
+                raise Failed("the copy put no bin/rfcalc into /usr/local")
+        left = [os.path.relpath(os.path.join(root, name), prefix)
+                for root, dirs, names in os.walk(prefix) for name in names]
+        if left:
+            raise Failed(f"the removal left {left}")
+        print("copied into /usr/local and removed: nothing left")
+
+
 CHECKS = {"name": check_name, "members": check_members, "dated": check_dated,
           "program": check_program, "control": check_control,
           "hardening": check_hardening, "lintian": check_lintian,
           "apt-path": check_apt_path, "arm": check_arm,
           "illegal": check_illegal, "manual": check_manual,
-          "windows-session": check_windows_session}
+          "windows-session": check_windows_session,
+          "tarball-steps": check_tarball_steps}
 
 
 def main(argv):
