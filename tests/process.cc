@@ -22,11 +22,17 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+std::string MakeScratchDir() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/rfcalc-XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) return "";
+  return name;
+}
+
 ProcessResult RunProcess(const std::vector<std::string>& argv,
                          const std::string& input, double seconds,
                          const Redirects& redirects) {
-  char dir_template[] = "/tmp/rfcalc-run-XXXXXX";
-  const std::string dir = mkdtemp(dir_template);
+  const std::string dir = MakeScratchDir();
   const std::string in_path = dir + "/in", out_path = dir + "/out",
                     err_path = dir + "/err";
   std::ofstream(in_path, std::ios::binary) << input;

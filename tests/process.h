@@ -32,6 +32,10 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
                          const std::string& input, double seconds,
                          const Redirects& redirects = {});
 
+// Makes a new folder, named rfcalc-XXXXXX, in $TMPDIR (else /tmp), that no
+// one else can have made or be using; the caller removes it.
+std::string MakeScratchDir();
+
 // Reads a whole file as bytes.
 std::string ReadFile(const std::string& path);
 

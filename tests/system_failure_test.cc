@@ -3,6 +3,7 @@
 // terminal or a network file system would. Every such failure ends the
 // program with status 1 and one line that gives the write's own reason.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -54,10 +55,17 @@ class SystemFailureTest : public testing::Test {
   void SetUp() override {
     static const std::string why_not = WhyStraceCannotWork();
     if (!why_not.empty()) GTEST_SKIP() << why_not;
-    trace_ = testing::TempDir() + "rfcalc-strace-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The trace goes to a folder of this run's own: a fixed name in /tmp
+    // could be held by another user's run, or left by one cut short.
+    dir_ = MakeScratchDir();
+    ASSERT_FALSE(dir_.empty()) << "no scratch folder";
+    trace_ = dir_ + "/trace";
   }
-  void TearDown() override { std::remove(trace_.c_str()); }
+  void TearDown() override {
+    std::remove(trace_.c_str());
+    rmdir(dir_.c_str());
+  }
+  std::string dir_;
   std::string trace_;
 };
 
