@@ -240,6 +240,12 @@ def check_control(package, section, summary, description_file, architecture):
     if deb_field(package, "Description") != f"{summary}\n{long}":
         problems.append(f"Description {deb_field(package, 'Description')!r}"
                         f" is not the build's")
+    # Debian's armhf needs ARMv7, which a Pi 1 or Zero lacks: the package
+    # says so to whoever looks at it before installing.
+    if architecture == "armhf" and "Raspberry Pi 2 or later" not in \
+            deb_field(package, "Description"):
+        problems.append("an armhf .deb that does not say it needs a "
+                        "Raspberry Pi 2 or later")
     with tempfile.TemporaryDirectory() as work:
         run("dpkg-deb", "-x", package, os.path.join(work, "root"))
         os.mkdir(os.path.join(work, "debian"))
