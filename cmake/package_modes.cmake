@@ -23,6 +23,31 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     math(EXPR header "${header} + 60 + ${size} + ${size} % 2")
   endwhile()
 endforeach()
+# cpack's tarballs record the user and group of whoever built them (CMake
+# before 4.3 has no setting for it), so that root, unpacking one, would get
+# files owned by some user of the machine it was made on. Each tarball is
+# written again, member for member in cpack's order, with its modes and
+# times, owned by root: the same bytes whoever builds it.
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT package MATCHES "\\.tar\\.gz$")
+    continue()
+  endif()
+  set(work "${CPACK_TOPLEVEL_DIRECTORY}/owned-by-root")
+  file(REMOVE_RECURSE "${work}")
+  file(MAKE_DIRECTORY "${work}")
+  execute_process(COMMAND tar -tzf "${package}" OUTPUT_FILE "${work}.list"
+    COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND tar -xzpf "${package}" -C "${work}"
+    COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(
+    COMMAND tar --create --format=gnu --no-recursion --owner=root:0
+            --group=root:0 -C "${work}" -T "${work}.list"
+    COMMAND gzip -9n
+    OUTPUT_FILE "${package}"
+    COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE "${work}" "${work}.list")
+endforeach()
+
 # What this run of cpack made, for the package checks of the build: they look
 # at exactly these, never at a package left by an earlier run.
 string(JOIN "\n" made ${CPACK_PACKAGE_FILES})
