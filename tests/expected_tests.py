@@ -73,6 +73,7 @@ def expected(facts):
         names.append("WinePrefix")
     if native:
         names += ["DocExamplesTest", "DocExamplesTest.RejectsAWrongExample",
+                  "ReadmeCommandsTest",
                   "VersionTest", "VersionTest.RejectsEachMismatch",
                   "ManualFormTest", "ManualFormTest.RejectsAWideLine"]
         if not package:

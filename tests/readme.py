@@ -43,62 +43,66 @@ def the_one(found, what):
     return found[0]
 
 
-def test_command(text):
-    """The shell line that runs tools/check: the README's test command."""
-    return the_one([line for line in shell_lines(text)
-                    if re.search(r"(^|[ ;&|])tools/check\b", line)],
-                   "commands that run tools/check")
-
-
-def prerequisites(text):
-    """The line that installs what the first command needs."""
-    return the_one([line for line in shell_lines(text)
-                    if re.search(r"\bapt-get install cmake\b", line)],
-                   "installs of what the first command needs")
-
-
-def build_command(text):
-    """The first command: it builds the default preset and starts rfcalc."""
-    return the_one([line for line in shell_lines(text)
-                    if re.search(r"\bcmake --preset default\b", line)
-                    and line.endswith("build/default/rfcalc")],
-                   "commands that build and start rfcalc")
-
-
-def install(text):
-    return the_one([line for line in shell_lines(text)
-                    if re.search(r"\bcmake --install build/default\b", line)],
-                   "installs of build/default")
-
-
-def remove(text):
-    """The whole block that removes what the install manifest lists."""
-    return the_one([block for block in blocks(text)
-                    if "build/default/install_manifest.txt" in block],
-                   "removals by the install manifest")
-
-
 def blocks(text):
+    """Every fenced ```sh block, whole."""
     return [block.rstrip("\n") for block in
             re.findall(r"^```sh\n(.*?)^```$", text, re.M | re.S)]
 
 
+def the_line(text, pattern, what):
+    """The one line of the ```sh blocks in which `pattern` is found."""
+    return the_one([line for line in shell_lines(text)
+                    if re.search(pattern, line)], what)
+
+
+def the_block(text, pattern, what):
+    """The one ```sh block in which `pattern` is found."""
+    return the_one([block for block in blocks(text)
+                    if re.search(pattern, block)], what)
+
+
+def test_command(text):
+    """The line that runs tools/check: the README's test command."""
+    return the_line(text, r"(^|[ ;&|])tools/check\b",
+                    "commands that run tools/check")
+
+
+def prerequisites(text):
+    """The line that installs what the first command needs."""
+    return the_line(text, r"\bapt-get install cmake\b",
+                    "installs of what the first command needs")
+
+
+def build_command(text):
+    """The first command: it builds the default preset and starts rfcalc."""
+    return the_line(text, r"\bcmake --preset default\b.*build/default/rfcalc$",
+                    "commands that build and start rfcalc")
+
+
+def install(text):
+    return the_line(text, r"\bcmake --install build/default\b",
+                    "installs of build/default")
+
+
+def remove(text):
+    """The whole block that removes what the install manifest lists."""
+    return the_block(text, r"build/default/install_manifest\.txt",
+                     "removals by the install manifest")
+
+
 def tarball_steps(text):
     """The block that unpacks a tarball, reads its manual and starts rfcalc."""
-    return the_one([block for block in blocks(text) if "tar -xzf " in block],
-                   "blocks that unpack a tarball")
+    return the_block(text, r"\btar -xzf ", "blocks that unpack a tarball")
 
 
 def tarball_copy(text):
-    return the_one([line for line in shell_lines(text)
-                    if re.search(r"\bcp -r bin share /usr/local", line)],
-                   "copies of a tarball into /usr/local")
+    return the_line(text, r"\bcp -r bin share /usr/local",
+                    "copies of a tarball into /usr/local")
 
 
 def tarball_remove(text):
-    return the_one([line for line in shell_lines(text)
-                    if re.search(r"\brm /usr/local/bin/rfcalc\b", line)],
-                   "removals of a tarball's copy")
+    return the_line(text, r"\brm /usr/local/bin/rfcalc\b",
+                    "removals of a tarball's copy")
 
 
 def packages(text):
