@@ -14,6 +14,8 @@ Usage: readme.py [--readme PATH] test-command
        readme.py [--readme PATH] package PRESET
          the file name of the package that `cmake --workflow --preset PRESET`
          makes, from the package table
+       readme.py [--readme PATH] deb-steps
+         the lines that install the .deb with apt and remove it
        readme.py [--readme PATH] apt-installs
          the .deb paths that the README's `apt install` lines name
 """
@@ -90,6 +92,12 @@ def remove(text):
                      "removals by the install manifest")
 
 
+def deb_steps(text):
+    """The block that installs the .deb with apt and removes it again."""
+    return the_block(text, r"\bapt install \./build/",
+                     "blocks that install a .deb with apt")
+
+
 def tarball_steps(text):
     """The block that unpacks a tarball, reads its manual and starts rfcalc."""
     return the_block(text, r"\btar -xzf ", "blocks that unpack a tarball")
@@ -151,6 +159,8 @@ def main(argv):
             print(remove(text))
         elif len(argv) == 2 and argv[0] == "package":
             print(package(text, argv[1]))
+        elif argv == ["deb-steps"]:
+            print(deb_steps(text))
         elif argv == ["apt-installs"]:
             print("\n".join(apt_installs(text)))
         else:
