@@ -283,9 +283,12 @@ def check_hardening(package):
 
 
 def check_lintian(package):
-    result = subprocess.run(["lintian", "-I", "--fail-on",
-                             "error,warning,info", package],
-                            stdout=subprocess.PIPE, text=True)
+    # lintian leaves caches in TMPDIR: one of this run's own.
+    with tempfile.TemporaryDirectory() as work:
+        result = subprocess.run(["lintian", "-I", "--fail-on",
+                                 "error,warning,info", package],
+                                stdout=subprocess.PIPE, text=True,
+                                env=dict(os.environ, TMPDIR=work))
     print(result.stdout, end="")
     if result.returncode != 0 or result.stdout.strip():
         raise Failed("lintian has something to say")
