@@ -6,6 +6,8 @@ and a command shown twice or not at all is an error, never another command.
 import os
 import sys
 
+# The tests write nothing into the source tree, compiled modules neither.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import readme  # noqa: E402
 

@@ -55,6 +55,10 @@ import tempfile
 import zipfile
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+# The tests write nothing into the source tree, compiled modules neither.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(SOURCE, "tests"))
+import readme  # noqa: E402
 PROGRAM = {"deb": "./usr/bin/rfcalc", "tgz": "{top}/bin/rfcalc",
            "zip": "{top}/bin/rfcalc.exe"}
 
@@ -296,8 +300,6 @@ def check_lintian(package):
 
 
 def check_apt_path(package, build_dir):
-    sys.path.insert(0, os.path.join(SOURCE, "tests"))
-    import readme
     text = open(os.path.join(SOURCE, "README.md"), encoding="utf-8").read()
     shown = readme.apt_installs(text)
     here = "./" + os.path.relpath(os.path.join(build_dir, os.path.basename(
@@ -412,8 +414,6 @@ def check_tarball_steps(package):
     names it: unpack it, change into its folder, read the manual, start
     rfcalc; copy it into /usr/local (a folder of this run's here) and remove
     it again, leaving nothing of rfcalc's."""
-    sys.path.insert(0, os.path.join(SOURCE, "tests"))
-    import readme
     text = open(readme.README, encoding="utf-8").read()
     steps = readme.tarball_steps(text)
     if os.path.basename(package) not in steps:

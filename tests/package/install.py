@@ -11,6 +11,9 @@ import subprocess
 import sys
 import tempfile
 
+# The tests write nothing into the source tree, compiled modules neither.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 ".."))
 import readme  # noqa: E402
