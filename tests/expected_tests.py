@@ -70,7 +70,7 @@ def expected(facts):
     if native or "windows" in facts:
         names.append("TerminalTest")
     if "windows" in facts:
-        names.append("WinePrefix")
+        names += ["WinePrefix", "WineServerGone"]
     if native:
         names += ["DocExamplesTest", "DocExamplesTest.RejectsAWrongExample",
                   "ReadmeCommandsTest",
