@@ -4,20 +4,16 @@ checks and the install check all ask it, so that each command is found by
 what it is, never by where it stands, and a command that is missing or shown
 twice stops the reader with an error instead of quietly giving another.
 
-Usage: readme.py [--readme PATH] test-command
+Usage: readme.py test-command
          the command that builds rfcalc every way and runs every test
-       readme.py [--readme PATH] prerequisites | build-command
+       readme.py prerequisites | build-command
          the install of what the first command needs, and the first command,
          which builds rfcalc and starts it
-       readme.py [--readme PATH] install | remove
-         the install of the default build into /usr/local, and its removal
-       readme.py [--readme PATH] package PRESET
+       readme.py deb-steps
+         the lines that install the .deb with apt and remove it
+       readme.py package PRESET
          the file name of the package that `cmake --workflow --preset PRESET`
          makes, from the package table
-       readme.py [--readme PATH] deb-steps
-         the lines that install the .deb with apt and remove it
-       readme.py [--readme PATH] apt-installs
-         the .deb paths that the README's `apt install` lines name
 """
 import os
 import re
@@ -141,28 +137,23 @@ def apt_installs(text):
                                     line)]
 
 
+def run_here(command, prefix):
+    """A command of the README as the checks run it: as the user who runs
+    them, without sudo, and with `prefix` in place of /usr/local."""
+    return command.replace("sudo ", "").replace("/usr/local", prefix)
+
+
+COMMANDS = {"test-command": test_command, "prerequisites": prerequisites,
+            "build-command": build_command, "deb-steps": deb_steps}
+
+
 def main(argv):
-    path = README
-    if argv[:1] == ["--readme"]:
-        path, argv = argv[1], argv[2:]
-    text = open(path, encoding="utf-8").read()
+    text = open(README, encoding="utf-8").read()
     try:
-        if argv == ["test-command"]:
-            print(test_command(text))
-        elif argv == ["prerequisites"]:
-            print(prerequisites(text))
-        elif argv == ["build-command"]:
-            print(build_command(text))
-        elif argv == ["install"]:
-            print(install(text))
-        elif argv == ["remove"]:
-            print(remove(text))
+        if len(argv) == 1 and argv[0] in COMMANDS:
+            print(COMMANDS[argv[0]](text))
         elif len(argv) == 2 and argv[0] == "package":
             print(package(text, argv[1]))
-        elif argv == ["deb-steps"]:
-            print(deb_steps(text))
-        elif argv == ["apt-installs"]:
-            print("\n".join(apt_installs(text)))
         else:
             print(__doc__, file=sys.stderr)
             return 2

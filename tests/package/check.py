@@ -13,9 +13,11 @@ Usage: check.py CHECK MADE [ARGUMENT...]
                               that the archive unpacks into)
   dated KIND EPOCH            every member dated EPOCH (a zip's DOS times
                               taken as UTC)
-  program KIND LINK COMPILER  the program: LINK (static or dynamic), stripped,
+  program KIND LINK COMPILER [OBJDUMP]
+                              the program: LINK (static or dynamic), stripped,
                               and for the processor that COMPILER makes code
-                              for
+                              for; a zip's DLLs as the build's OBJDUMP lists
+                              them
   control SECTION SUMMARY DESCRIPTION_FILE ARCH
                               a .deb's Architecture, Section, Description,
                               and Depends as dpkg-shlibdeps computes it
@@ -180,16 +182,16 @@ def coff_machine(data):
     return struct.unpack_from("<HHIII", data, 0)
 
 
-def compiled(compiler, *flags):
+def compiled(compiler):
     """An empty object file made by the compiler: what its target is."""
     with tempfile.TemporaryDirectory() as work:
         source = os.path.join(work, "empty.cc")
         open(source, "w").close()
-        run(compiler, *flags, "-c", source, "-o", os.path.join(work, "o"))
+        run(compiler, "-c", source, "-o", os.path.join(work, "o"))
         return open(os.path.join(work, "o"), "rb").read()
 
 
-def check_program(package, kind, link, compiler):
+def check_program(package, kind, link, compiler, objdump=None):
     name = PROGRAM[kind].format(top=top(package))
     data = read_member(kind, package, name)
     target = compiled(compiler)
@@ -199,7 +201,6 @@ def check_program(package, kind, link, compiler):
         with tempfile.NamedTemporaryFile() as exe:
             exe.write(data)
             exe.flush()
-            objdump = compiler.replace("g++", "objdump")
             dlls = re.findall(r"DLL Name: (\S+)",
                               run(objdump, "-p", exe.name).decode())
         # Windows' own libraries only: no C++ or GCC runtime DLL beside it.
@@ -435,8 +436,8 @@ def check_tarball_steps(package):
         print(f"{steps}\n: the manual shown, and rfcalc answered")
         folder = os.path.join(work, top(package))
         for step in [readme.tarball_copy(text), readme.tarball_remove(text)]:
-            command = step.replace("sudo ", "").replace("/usr/local", prefix)
-            subprocess.run(["bash", "-ec", command], cwd=folder, check=True)
+            subprocess.run(["bash", "-ec", readme.run_here(step, prefix)],
+                           cwd=folder, check=True)
             print(f"$ {step}")
             if "cp " in step and not os.access(
                     os.path.join(prefix, "bin/rfcalc"), os.X_OK):

@@ -32,11 +32,6 @@ def tree(prefix):
     return sorted(found)
 
 
-def here(command, build_dir, prefix):
-    command = command.replace("sudo ", "").replace("build/default", build_dir)
-    return command.replace("/usr/local", prefix)
-
-
 def main(build_dir):
     text = open(readme.README, encoding="utf-8").read()
     with tempfile.TemporaryDirectory() as work:
@@ -47,7 +42,9 @@ def main(build_dir):
         before = tree(prefix)
         for step in [readme.install(text), readme.remove(text)]:
             print(f"$ {step}")
-            subprocess.run(["bash", "-ec", here(step, build_dir, prefix)],
+            command = readme.run_here(step, prefix)
+            subprocess.run(["bash", "-ec", command.replace("build/default",
+                                                           build_dir)],
                            check=True, stdout=subprocess.DEVNULL)
             if step == readme.install(text):
                 files = [p for p in tree(prefix)
