@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ios>
 #include <istream>
+#include <iterator>
 #include <locale>
 #include <ostream>
 #include <streambuf>
@@ -33,6 +34,45 @@ constexpr ScreenRow kScreens[] = {
     {"7", "Konwersja dBm na moc i napiecie", DbmToPowerAndVoltage},
     {"99", nullptr, CharacterCodes},
 };
+
+// A code is a whole number from 1, written without a sign or a leading
+// zero, so that "q", "n" and words such as "0", "01" or "1.0" can never
+// choose a screen; and each code chooses one screen only.
+constexpr bool IsCode(const char* code) {
+  if (code[0] < '1' || code[0] > '9') return false;
+  for (const char* c = code; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return false;
+  }
+  return true;
+}
+
+constexpr bool SameCode(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return *a == *b;
+}
+
+constexpr bool EveryCodeIsANumber() {
+  for (const ScreenRow& screen : kScreens) {
+    if (!IsCode(screen.code)) return false;
+  }
+  return true;
+}
+
+constexpr bool NoCodeTwice() {
+  for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (SameCode(kScreens[i].code, kScreens[j].code)) return false;
+    }
+  }
+  return true;
+}
+
+static_assert(EveryCodeIsANumber(),
+              "a screen's code is a whole number from 1, never q");
+static_assert(NoCodeTwice(), "two screens share a code");
 
 // Clears the console and prints the banner and the menu.
 void Menu(Console& console) {
