@@ -26,8 +26,14 @@ endforeach()
 # cpack's tarballs record the user and group of whoever built them (CMake
 # before 4.3 has no setting for it), so that root, unpacking one, would get
 # files owned by some user of the machine it was made on. Each tarball is
-# written again, member for member in cpack's order, with its modes and
-# times, owned by root: the same bytes whoever builds it.
+# written again, member for member in cpack's order, with its modes, owned
+# by root and dated SOURCE_DATE_EPOCH: the same bytes whoever builds it, and
+# whenever (a clock that a build runs under, as faketime's, shows in the
+# times that the file system gives back).
+set(dated "")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(dated "--mtime=@$ENV{SOURCE_DATE_EPOCH}")
+endif()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(NOT package MATCHES "\\.tar\\.gz$")
     continue()
@@ -41,7 +47,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     COMMAND_ERROR_IS_FATAL ANY)
   execute_process(
     COMMAND tar --create --format=gnu --no-recursion --owner=root:0
-            --group=root:0 -C "${work}" -T "${work}.list"
+            --group=root:0 ${dated} -C "${work}" -T "${work}.list"
     COMMAND gzip -9n
     OUTPUT_FILE "${package}"
     COMMAND_ERROR_IS_FATAL ANY)

@@ -31,13 +31,14 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   endif()
 endif()
 
-# Directories get the usual modes whatever the umask of the build.
+# The folders that `cmake --install` makes get the usual modes whatever the
+# umask of whoever installs, so that all can read the manual and the
+# documents. A package's folders are set by cmake/package_staging.cmake
+# alone: cpack makes some of them itself, and those follow no setting.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 install(TARGETS rfcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   COMPONENT program)

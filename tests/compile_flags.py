@@ -40,7 +40,11 @@ def main(commands_file, build_type):
             failed += 1
         else:
             print(f"{flag} on all {len(commands)} compile commands")
-    return 1 if failed else 0
+    if failed:
+        return 1
+    print(f"passed: {len(wanted)} flags on each of the {len(commands)} "
+          "compile commands")
+    return 0
 
 
 if __name__ == "__main__":

@@ -152,7 +152,7 @@ def main():
     if not os.path.isfile(own) or found != own:
         print(f"the examples would run {found or 'no rfcalc'}, not {own}")
         return 1
-    failed = 0
+    failed = total = 0
     for page in pages:
         ran = 0
         for at, command, expected in examples(page):
@@ -168,12 +168,17 @@ def main():
                 sys.stdout.writelines(difflib.unified_diff(
                     expected.splitlines(True), shown.splitlines(True),
                     "the page shows", "rfcalc prints"))
+        total += ran
         counted = commands_shown(page)
         print(f"{page}: {ran} examples run")
         if ran == 0 or ran != counted:
             print(f"{page}: {ran} examples run of the {counted} it shows")
             failed += 1
-    return 1 if failed else 0
+    if failed:
+        return 1
+    print(f"passed: {total} examples of {len(pages)} pages print what the "
+          "pages show")
+    return 0
 
 
 if __name__ == "__main__":

@@ -22,11 +22,12 @@ TESTS = os.path.dirname(os.path.abspath(__file__))
 LIBSTDCXX_ONLY = {"junk_and_cut_short"}
 # AddressSanitizer maps more memory than a data limit allows.
 ASAN_LEAVES_OUT = {"HostileInputTest.EndlessWordLeavesMemoryFlat"}
-PACKAGE_CHECKS = {"deb": ["Name", "Members", "Dated", "Program", "Control",
-                          "Hardening", "Lintian", "AptPath"],
-                  "tgz": ["Name", "Members", "Dated", "Program"],
-                  "zip": ["Name", "Members", "Dated", "Program", "Manual",
-                          "WindowsSession"]}
+# Every package build makes its package and checks it, and shows that the
+# checks reject a wrong package.
+PACKAGE_CHECKS = ["Make", "Name", "Members", "Contents", "Dated", "Program",
+                  "RejectsAWrongPackage"]
+PACKAGE_KIND_CHECKS = {"deb": ["Control", "Hardening", "Lintian", "AptPath"],
+                       "tgz": [], "zip": ["Manual", "WindowsSession"]}
 
 
 def sessions(libcxx):
@@ -69,18 +70,24 @@ def expected(facts):
                   f"FailedStreams{suffix}"]
     if native or "windows" in facts:
         names.append("TerminalTest")
+    if native:
+        names += ["TerminalTest.RejectsAWrongProgram",
+                  "Session.RejectsAWrongProgram"]
     if "windows" in facts:
         names += ["WinePrefix", "WineServerGone"]
     if native:
         names += ["DocExamplesTest", "DocExamplesTest.RejectsAWrongExample",
-                  "ReadmeCommandsTest",
+                  "ReadmeCommandsTest", "ReadmeCommandsTest.RejectsAMissingRow",
                   "VersionTest", "VersionTest.RejectsEachMismatch",
                   "ManualFormTest", "ManualFormTest.RejectsAWideLine"]
         if not package:
-            names.append("InstallAndRemove")
+            names += ["InstallAndRemove",
+                      "InstallAndRemove.RejectsAWrongInstall"]
     if "linux" in facts:
-        names.append("HardeningFlags")
-    names.append("StrictBuild.MissingToolStopsTheConfigure")
+        names += ["HardeningFlags",
+                  "HardeningFlags.RejectsAnUnhardenedCommand"]
+    names += ["StrictBuild.MissingToolStopsTheConfigure",
+              "StrictBuild.HasEveryTest.RejectsAMissingTest"]
     if "gtest" in facts:
         names.append("StrictBuild.SkipFails")
         names += [case for case in gtest_cases()
@@ -89,7 +96,7 @@ def expected(facts):
                        or not case.startswith("SystemFailureTest."))
                   and not ("asan" in facts and case in ASAN_LEAVES_OUT)]
     if package:
-        checks = list(PACKAGE_CHECKS[package])
+        checks = PACKAGE_CHECKS + PACKAGE_KIND_CHECKS[package]
         if package == "deb" and "debarch=armhf" in facts:
             checks.append("IllegalOnArm1176")
         if "arm" in facts and "static" in facts:
@@ -125,8 +132,8 @@ def main(build_dir, ctest, *facts):
         print("FAIL: no test expected")
         status = 1
     if status == 0:
-        print(f"all {len(wanted)} tests that the configuration defines are "
-              f"there ({' '.join(facts)}), none may skip")
+        print(f"passed: {len(wanted)} tests that the configuration defines "
+              f"are there ({' '.join(facts)}), none may skip")
     return status
 
 

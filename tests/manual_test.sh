@@ -7,8 +7,9 @@ manual=$1
 status=0
 # Characters, not bytes, are counted: the page has a few that UTF-8 writes
 # with more than one byte.
-wide=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$manual" 2>&1 | LC_ALL=C.UTF-8 col -bx |
-  LC_ALL=C.UTF-8 grep -nE '^.{81,}' || true)
+page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$manual" 2>&1 | LC_ALL=C.UTF-8 col -bx)
+lines=$(wc -l <<<"$page")
+wide=$(LC_ALL=C.UTF-8 grep -nE '^.{81,}' <<<"$page" || true)
 if [ -n "$wide" ]; then
   echo "lines wider than 80 columns:"
   echo "$wide"
@@ -26,5 +27,6 @@ if [ -n "$warnings" ]; then
   echo "$warnings"
   status=1
 fi
-[ "$status" = 0 ] && echo "the manual fits 80 columns and lints clean"
-exit "$status"
+[ "$status" = 0 ] || exit 1
+echo "passed: $lines lines of the manual fit 80 columns;" \
+  "mandoc and groff have nothing to say"

@@ -55,6 +55,8 @@ as_on_platform() {
   printf '%s' "$text"
 }
 
+# What was compared, and what of it failed.
+looked=0
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -63,6 +65,7 @@ fail() {
 
 # Compares the file $2 with the expected file $1, showing the difference.
 same_bytes() {
+  looked=$((looked + 1))
   if ! cmp -s "$1" "$2"; then
     fail "$3"
     diff --text -u "$1" "$2" >"$work/diff" || true
@@ -86,6 +89,7 @@ run() {
 # Standard error is exactly $1 (with this platform's line ends); under wine,
 # where wine may add its own lines, it holds $1.
 err_is() {
+  looked=$((looked + 1))
   local expected
   expected=$(printf '%s' "$1" | as_on_platform; echo .)
   expected=${expected%.}
@@ -110,6 +114,7 @@ case $check in
     fi
     as_on_platform <"$here/sessions/$name.out" >"$work/expected"
     run
+    looked=$((looked + 1))
     [ "$status" = 0 ] || fail "$name: exit status $status"
     same_bytes "$work/expected" "$work/out" "$name: the output differs"
     has_rule crlf || err_is "" "$name"
@@ -132,6 +137,7 @@ case $check in
       shift 3
       local name="rfcalc $* (${out_to:-to a file})"
       run "$@"
+      looked=$((looked + 2))
       [ "$status" = "$want_status" ] || fail "$name: exit status $status, not $want_status"
       if [ -z "$out_to" ]; then
         printf '%s' "$want_out" | as_on_platform >"$work/expected"
@@ -173,6 +179,7 @@ There is NO WARRANTY, to the extent permitted by law.
     printf '1 7.1 1\nq\n' >"$work/in"
     status=0
     "${program[@]}" <"$work/in" >/dev/full 2>"$work/err" || status=$?
+    looked=$((looked + 4))
     [ "$status" = 1 ] || fail "full output: exit status $status"
     err_is "rfcalc: write error: No space left on device"$'\n' "full output"
     status=0
@@ -192,7 +199,7 @@ There is NO WARRANTY, to the extent permitted by law.
 esac
 
 if [ "$failures" -gt 0 ]; then
-  echo "$check: $failures failed"
+  echo "$check: $failures of $looked comparisons failed"
   exit 1
 fi
-echo "$check: passed"
+echo "passed: $looked comparisons ($check $what)"

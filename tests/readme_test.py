@@ -42,10 +42,15 @@ def main():
         print(f"{'ok' if ok else 'FAIL'}: {what}: "
               f"{found if found is not None else 'error: ' + said}")
         failed += not ok
-    for name in ["prerequisites", "build_command", "install", "remove",
-                 "tarball_steps", "tarball_copy", "tarball_remove"]:
+    readers = ["prerequisites", "build_command", "install", "remove",
+               "tarball_steps", "tarball_copy", "tarball_remove"]
+    for name in readers:
         print(f"ok: {name}: {getattr(readme, name)(text).splitlines()[0]}")
-    return 1 if failed else 0
+    if failed:
+        return 1
+    print(f"passed: {len(cases)} READMEs read, and {len(readers)} more "
+          "commands found")
+    return 0
 
 
 if __name__ == "__main__":

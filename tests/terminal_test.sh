@@ -221,4 +221,4 @@ if [ -n "$rfcalc_exe" ]; then
   grep -qF "Podaj czestotliwosc w MHz" "$work/out" || fail "screen 1 is not in the file"
   if grep -qF "cmd.exe /c cls" "$work/err"; then fail "cls was run"; fi
 fi
-echo "terminal test passed"
+echo "passed: $scenarios scenarios on a terminal ($platform)"

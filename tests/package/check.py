@@ -11,16 +11,23 @@ Usage: check.py CHECK MADE [ARGUMENT...]
   members KIND MEMBERS_FILE   every member, with its mode and owner, exactly
                               as MEMBERS_FILE lists them ({top} for the folder
                               that the archive unpacks into)
-  dated KIND EPOCH            every member dated EPOCH (a zip's DOS times
-                              taken as UTC)
+  contents KIND MEMBERS_FILE  every file but the program holds exactly what
+                              MEMBERS_FILE says after its " = ": FILE (the
+                              source, or a file written by hand), gzip FILE
+                              (FILE as gzip -9n compresses it) or mandoc FILE
+                              STYLE (FILE as mandoc -Thtml renders it, with
+                              STYLE inside its style element)
+  dated KIND CHANGELOG        every member dated as CHANGELOG's newest entry,
+                              or SOURCE_DATE_EPOCH where it is set (a zip's DOS
+                              times taken as UTC)
   program KIND LINK COMPILER [OBJDUMP]
                               the program: LINK (static or dynamic), stripped,
                               and for the processor that COMPILER makes code
                               for; a zip's DLLs as the build's OBJDUMP lists
                               them
-  control SECTION SUMMARY DESCRIPTION_FILE ARCH
-                              a .deb's Architecture, Section, Description,
-                              and Depends as dpkg-shlibdeps computes it
+  control CONTROL_FILE        a .deb's control fields exactly as CONTROL_FILE
+                              has them, and Depends as dpkg-shlibdeps computes
+                              it (Installed-Size is cpack's own count)
   hardening                   hardening-check finds what the binary can show
   lintian                     lintian has nothing at all to say
   apt-path BUILD_DIR          the README's apt lines name this .deb where this
@@ -43,6 +50,8 @@ Usage: check.py CHECK MADE [ARGUMENT...]
                               the unpacked zip's folder
 """
 import datetime
+import email.utils
+import gzip
 import io
 import json
 import os
@@ -114,13 +123,22 @@ def check_name(package, readme_name):
     if os.path.basename(package) != readme_name:
         raise Failed(f"made {os.path.basename(package)}, the README's "
                      f"package table names {readme_name}")
-    print(f"named as the README says: {readme_name}")
+    print(f"passed: 1 name, as the README's table says: {readme_name}")
+
+
+def listed(members_file, package):
+    """[(member line, what it holds or None)] from a members file."""
+    rows = []
+    for line in open(members_file, encoding="utf-8").read().splitlines():
+        if line and not line.startswith("#"):
+            entry, _, holds = line.partition(" = ")
+            rows.append((entry.strip().format(top=top(package)),
+                         holds.split() or None))
+    return rows
 
 
 def check_members(package, kind, members_file):
-    expected = sorted(line.format(top=top(package)) for line in
-                      open(members_file, encoding="utf-8").read().splitlines()
-                      if line and not line.startswith("#"))
+    expected = sorted(entry for entry, _ in listed(members_file, package))
     found = sorted(member_lines(kind, package))
     if not expected or found != expected:
         missing = [m for m in expected if m not in found]
@@ -128,11 +146,73 @@ def check_members(package, kind, members_file):
         raise Failed(f"the members differ from {members_file}:\n"
                      f"  missing: {missing}\n  not listed: {extra}\n"
                      f"  found: {found}")
-    print(f"{len(found)} members, as {os.path.basename(members_file)} lists")
+    print(f"passed: {len(found)} members, as "
+          f"{os.path.basename(members_file)} lists them")
 
 
-def check_dated(package, kind, epoch):
-    epoch = int(epoch)
+def gzipped(data, name):
+    """What the gzip member `data` holds, once it is known to be compressed
+    as Debian wants it: best compression, no name and no time stamp."""
+    flags, = struct.unpack_from("<B", data, 3)
+    stamp, extra = struct.unpack_from("<IB", data, 4)
+    if data[:2] != b"\x1f\x8b" or flags & 0x08 or stamp or extra != 2:
+        raise Failed(f"{name}: not compressed as gzip -9n does")
+    return gzip.decompress(data)
+
+
+def rendered(manual, style):
+    """The manual as mandoc renders it, with the stylesheet inside the
+    page's style element."""
+    page = run("mandoc", "-Thtml", manual).decode()
+    at = page.find("</style>")
+    if at < 0:
+        raise Failed("mandoc's page has no style element")
+    return (page[:at] + open(style, encoding="utf-8").read()
+            + page[at:]).encode()
+
+
+def check_contents(package, kind, members_file):
+    program = PROGRAM[kind].format(top=top(package))
+    compared, problems = 0, []
+    for entry, holds in listed(members_file, package):
+        name = entry.split()[-1]
+        if entry.startswith("d") or name.endswith("/") or name == program:
+            continue
+        if holds is None:
+            problems.append(f"{os.path.basename(members_file)} says "
+                            f"nothing of what {name} holds")
+            continue
+        how, *sources = holds if holds[0] in ("gzip", "mandoc") else \
+            ["copy"] + holds
+        sources = [os.path.join(SOURCE, path) for path in sources]
+        data = read_member(kind, package, name)
+        if how == "gzip":
+            data, expected = gzipped(data, name), open(sources[0], "rb").read()
+        elif how == "mandoc":
+            expected = rendered(*sources)
+        else:
+            expected = open(sources[0], "rb").read()
+        if data != expected:
+            problems.append(f"{name} is not {' '.join(holds)}")
+        compared += 1
+    if problems or not compared:
+        raise Failed("; ".join(problems) or "no contents compared")
+    print(f"passed: {compared} files hold what "
+          f"{os.path.basename(members_file)} says")
+
+
+def changelog_date(changelog):
+    """The date of the changelog's newest entry, as a Unix time."""
+    text = open(changelog, encoding="utf-8").read()
+    signed = re.search(r"^ -- .+?  (.+)$", text, re.M)
+    if not signed:
+        raise Failed(f"{changelog} has no signed entry")
+    return int(email.utils.parsedate_to_datetime(signed.group(1)).timestamp())
+
+
+def check_dated(package, kind, changelog):
+    epoch = os.environ.get("SOURCE_DATE_EPOCH")
+    epoch = int(epoch) if epoch else changelog_date(changelog)
     found = archive(kind, package)
     if isinstance(found, zipfile.ZipFile):
         utc = datetime.timezone.utc
@@ -144,33 +224,28 @@ def check_dated(package, kind, epoch):
     wrong = {name: time for name, time in times.items() if time != epoch}
     if not times or wrong:
         raise Failed(f"dated otherwise than {epoch}: {wrong or times}")
-    print(f"{len(times)} members dated {epoch}, the changelog's date")
+    print(f"passed: {len(times)} members dated {epoch}, "
+          f"{datetime.datetime.utcfromtimestamp(epoch)} UTC")
+
+
+def readelf(data, *options):
+    """What readelf says of the ELF file `data`: the one reader of ELF
+    files here."""
+    with tempfile.NamedTemporaryFile() as file:
+        file.write(data)
+        file.flush()
+        return run("readelf", "-W", *options, file.name).decode()
 
 
 def elf(data):
-    """(machine, dynamic, sections) of an ELF file."""
+    """(machine, dynamic, sections) of an ELF file, as readelf reads them."""
     if data[:4] != b"\x7fELF":
         raise Failed("not an ELF file")
-    wide = data[4] == 2
-    end = "<" if data[5] == 1 else ">"
-    word = "Q" if wide else "I"
-    machine, = struct.unpack_from(end + "H", data, 18)
-    phoff, shoff = struct.unpack_from(end + word * 2, data, 32 if wide else 28)
-    phentsize, phnum, shentsize, shnum, shstrndx = struct.unpack_from(
-        end + "5H", data, 54 if wide else 42)
-    dynamic = any(struct.unpack_from(end + "I", data, phoff + i * phentsize)[0]
-                  == 3 for i in range(phnum))  # PT_INTERP
-    headers = []
-    for i in range(shnum):
-        at = shoff + i * shentsize
-        name, = struct.unpack_from(end + "I", data, at)
-        offset, size = struct.unpack_from(end + word * 2, data,
-                                          at + (24 if wide else 16))
-        headers.append((name, offset, size))
-    names = headers[shstrndx][1] if headers else 0
-    sections = {data[names + n:data.index(b"\0", names + n)].decode()
-                for n, _, _ in headers}
-    return machine, dynamic, sections
+    machine = re.search(r"^\s*Machine:\s*(.*)$", readelf(data, "-h"), re.M)
+    dynamic = re.search(r"^\s*INTERP\s", readelf(data, "-l"), re.M)
+    sections = set(re.findall(r"^\s*\[\s*\d+\]\s+(\S+)",
+                              readelf(data, "-S"), re.M))
+    return machine.group(1).strip(), bool(dynamic), sections
 
 
 def coff_machine(data):
@@ -214,8 +289,8 @@ def check_program(package, kind, link, compiler, objdump=None):
         stripped = ".symtab" not in sections and ".debug_info" not in sections
     problems = []
     if machine != wanted:
-        problems.append(f"for machine {machine:#x}, the compiler's target is "
-                        f"{wanted:#x}")
+        problems.append(f"for machine {machine}, the compiler's target is "
+                        f"{wanted}")
     if dynamic != (link == "dynamic"):
         problems.append("linked dynamically" if dynamic else
                         "linked statically")
@@ -223,34 +298,44 @@ def check_program(package, kind, link, compiler, objdump=None):
         problems.append("not stripped")
     if problems:
         raise Failed(f"{name}: " + "; ".join(problems))
-    print(f"{name}: {link}, stripped, for the compiler's target "
-          f"(machine {machine:#x})")
+    print(f"passed: 3 things of {name}: {link}, stripped, for the "
+          f"compiler's target ({machine})")
 
 
 def deb_field(package, field):
     return run("dpkg-deb", "-f", package, field).decode().rstrip("\n")
 
 
-def check_control(package, section, summary, description_file, architecture):
-    description = open(description_file, encoding="utf-8").read()
+def fields(text):
+    """[(field, value)] of a control stanza, continuation lines included;
+    lines that start with "#" are comments."""
+    found = []
+    for line in text.splitlines():
+        if line.startswith("#") or not line:
+            continue
+        if line[0] in " \t":
+            field, value = found[-1]
+            found[-1] = (field, f"{value}\n{line}")
+        else:
+            field, _, value = line.partition(":")
+            found.append((field, value.strip()))
+    return found
+
+
+def check_control(package, control_file):
+    found = fields(run("dpkg-deb", "-f", package).decode())
+    # Depends is what dpkg-shlibdeps computes (below); Installed-Size is
+    # cpack's own count of the files.
+    depends = [value for field, value in found if field == "Depends"]
+    found = [(f, v) for f, v in found if f not in ("Depends", "Installed-Size")]
+    expected = fields(open(control_file, encoding="utf-8").read())
     problems = []
-    for field, wanted in [("Architecture", architecture),
-                          ("Section", section)]:
-        if not wanted or deb_field(package, field) != wanted:
-            problems.append(f"{field} {deb_field(package, field)!r}, the "
-                            f"build says {wanted!r}")
-    # The summary, then the long description with each line indented by one
-    # blank and an empty one written as ".".
-    long = "\n".join(" " + (line or ".") for line in description.split("\n"))
-    if deb_field(package, "Description") != f"{summary}\n{long}":
-        problems.append(f"Description {deb_field(package, 'Description')!r}"
-                        f" is not the build's")
-    # Debian's armhf needs ARMv7, which a Pi 1 or Zero lacks: the package
-    # says so to whoever looks at it before installing.
-    if architecture == "armhf" and "Raspberry Pi 2 or later" not in \
-            deb_field(package, "Description"):
-        problems.append("an armhf .deb that does not say it needs a "
-                        "Raspberry Pi 2 or later")
+    if not expected or found != expected:
+        problems.append(
+            f"the control fields differ from {control_file}:\n" + "".join(
+                f"  {'found' if row in found else 'expected'}: {row}\n"
+                for row in found + expected
+                if (row in found) != (row in expected)))
     with tempfile.TemporaryDirectory() as work:
         run("dpkg-deb", "-x", package, os.path.join(work, "root"))
         os.mkdir(os.path.join(work, "debian"))
@@ -261,15 +346,15 @@ def check_control(package, section, summary, description_file, architecture):
                        os.path.join(work, "root/usr/bin/rfcalc"), cwd=work,
                        stderr=subprocess.DEVNULL).decode().strip()
     computed = computed.removeprefix("shlibs:Depends=")
-    if deb_field(package, "Depends") != computed:
-        problems.append(f"Depends {deb_field(package, 'Depends')!r}, "
-                        f"dpkg-shlibdeps says {computed!r}")
+    if depends != [computed]:
+        problems.append(f"Depends {depends}, dpkg-shlibdeps says "
+                        f"{computed!r}")
     if problems:
         raise Failed("; ".join(problems))
-    print(run("dpkg-deb", "-f", package, "Package", "Version", "Architecture",
-              "Section", "Depends").decode(), end="")
-    print("Architecture: Debian's for the compiler's target; Section and "
-          "Description: the build's; Depends: as dpkg-shlibdeps computes it")
+    print(f"Depends: {computed}")
+    print(f"passed: {len(found)} control fields as "
+          f"{os.path.basename(control_file)} has them, and Depends as "
+          "dpkg-shlibdeps computes it")
 
 
 def check_hardening(package):
@@ -279,12 +364,13 @@ def check_hardening(package):
                                  os.path.join(work, "usr/bin/rfcalc")],
                                 stdout=subprocess.PIPE, text=True).stdout
     print(report, end="")
-    missing = [feature for feature in
-               ["Position Independent Executable", "Stack protected",
+    features = ["Position Independent Executable", "Stack protected",
                 "Read-only relocations", "Immediate binding"]
+    missing = [feature for feature in features
                if not re.search(rf"^ {feature}: yes", report, re.M)]
     if missing:
         raise Failed(f"hardening-check: not yes: {', '.join(missing)}")
+    print(f"passed: {len(features)} features of hardening-check: yes")
 
 
 def check_lintian(package):
@@ -297,7 +383,7 @@ def check_lintian(package):
     print(result.stdout, end="")
     if result.returncode != 0 or result.stdout.strip():
         raise Failed("lintian has something to say")
-    print("lintian -I: nothing to say")
+    print("passed: 1 package on which lintian -I has nothing to say")
 
 
 def check_apt_path(package, build_dir):
@@ -310,14 +396,13 @@ def check_apt_path(package, build_dir):
     wrong = [path for path in named if path != here]
     if wrong:
         raise Failed(f"README.md installs {wrong}, the build makes {here}")
-    print(f"README.md's apt lines: {len(named)} name {here}")
+    if not named:
+        raise Failed(f"README.md's apt lines name no {here}")
+    print(f"passed: {len(named)} apt lines of README.md name {here}")
 
 
 def arm_attributes(data):
-    with tempfile.NamedTemporaryFile() as file:
-        file.write(data)
-        file.flush()
-        text = run("readelf", "-A", file.name).decode()
+    text = readelf(data, "-A")
     arch = re.search(r"Tag_CPU_arch: v(\d+)", text)
     return (int(arch.group(1)) if arch else None,
             "Tag_FP_arch" in text, text)
@@ -347,7 +432,8 @@ def check_arm(package, kind, compiler, ctest, build_dir):
             print(f"{len(on_arm1176)} tests run on an ARM1176")
     if problems:
         raise Failed("; ".join(problems))
-    print(f"ARMv{arch} at most, as the name says; floating-point unit: "
+    print(f"passed: 2 attributes: ARMv{arch} at most, as the name says; "
+          "floating-point unit: "
           f"{'assumed' if fpu else 'none assumed'}, as the target")
 
 
@@ -361,7 +447,7 @@ def check_illegal(package, emulator, triplet):
     # The shell's 132: killed by SIGILL.
     if status != -4:
         raise Failed(f"ended with {status} on an ARM1176, not SIGILL")
-    print("on an ARM1176: Illegal instruction (status 132)")
+    print("passed: 1 run on an ARM1176: Illegal instruction (status 132)")
 
 
 def check_manual(package):
@@ -384,8 +470,8 @@ def check_manual(package):
     style = open(os.path.join(SOURCE, "doc/rfcalc.css")).read()
     if style not in page or re.search(r"<link|<script|\bsrc=", page):
         raise Failed("rfcalc.html: not one page with doc/rfcalc.css inside")
-    print("rfcalc.html: one page, its stylesheet inside, the formulas and "
-          f"the {len(table)} gauge rows")
+    print(f"passed: {len(table)} gauge rows and the formulas in rfcalc.html, "
+          "one page with its stylesheet inside")
 
 
 def check_windows_session(package, wine):
@@ -407,7 +493,8 @@ def check_windows_session(package, wine):
     if "Lambda/2    20.3 m\r\n" not in session:
         raise Failed(f"Command Prompt ran {shown[0]!r}, which printed:\n"
                      f"{session}")
-    print(f"Command Prompt, in {top(package)}: {shown[0]}: Lambda/2    20.3 m")
+    print(f"passed: 1 session in Command Prompt, in {top(package)}: "
+          f"{shown[0]}: Lambda/2    20.3 m")
 
 
 def check_tarball_steps(package):
@@ -446,10 +533,12 @@ def check_tarball_steps(package):
                 for root, dirs, names in os.walk(prefix) for name in names]
         if left:
             raise Failed(f"the removal left {left}")
-        print("copied into /usr/local and removed: nothing left")
+        print("passed: 3 steps: unpacked and run, copied into /usr/local, "
+              "removed with nothing left")
 
 
-CHECKS = {"name": check_name, "members": check_members, "dated": check_dated,
+CHECKS = {"name": check_name, "members": check_members,
+          "contents": check_contents, "dated": check_dated,
           "program": check_program, "control": check_control,
           "hardening": check_hardening, "lintian": check_lintian,
           "apt-path": check_apt_path, "arm": check_arm,

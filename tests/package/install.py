@@ -63,7 +63,8 @@ def main(build_dir):
         if left:
             print(f"FAIL: the removal left {left}")
             return 1
-        print("removed: no file or folder of rfcalc's left")
+        print(f"passed: {len(INSTALLED)} files installed as the README shows, "
+              "and removed with no file or folder of rfcalc's left")
     return 0
 
 
