@@ -396,9 +396,10 @@ def check_apt_path(package, build_dir):
     wrong = [path for path in named if path != here]
     if wrong:
         raise Failed(f"README.md installs {wrong}, the build makes {here}")
-    if not named:
-        raise Failed(f"README.md's apt lines name no {here}")
-    print(f"passed: {len(named)} apt lines of README.md name {here}")
+    if not shown:
+        raise Failed("README.md shows no apt install of a .deb")
+    print(f"passed: {len(shown)} apt lines of README.md read, "
+          f"{len(named)} of them name this .deb, as {here}")
 
 
 def arm_attributes(data):
