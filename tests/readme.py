@@ -47,6 +47,12 @@ def blocks(text):
             re.findall(r"^```sh\n(.*?)^```$", text, re.M | re.S)]
 
 
+def bat_blocks(text):
+    """Every fenced ```bat block, whole: what Command Prompt runs."""
+    return [block.rstrip("\n") for block in
+            re.findall(r"^```bat\n(.*?)^```$", text, re.M | re.S)]
+
+
 def the_line(text, pattern, what):
     """The one line of the ```sh blocks in which `pattern` is found."""
     return the_one([line for line in shell_lines(text)

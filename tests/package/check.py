@@ -476,8 +476,10 @@ def check_manual(package):
 
 
 def check_windows_session(package, wine):
-    """The session that --help shows Windows users, run as it says: with
-    Command Prompt, in the folder of the unpacked zip."""
+    """What Windows users are shown to type in Command Prompt, run as they
+    are told, under wine's cmd in the folder of the unpacked zip: the
+    session that --help shows, and every ```bat block of the README."""
+    text = open(readme.README, encoding="utf-8").read()
     with tempfile.TemporaryDirectory() as work:
         zipfile.ZipFile(package).extractall(work)
         folder = os.path.join(work, top(package))
@@ -488,14 +490,31 @@ def check_windows_session(package, wine):
                  if line.startswith("  ") and " | " in line]
         if len(shown) != 1:
             raise Failed(f"--help shows {len(shown)} piped sessions, not one")
-        session = subprocess.run([wine, "cmd", "/c", shown[0]], cwd=folder,
-                                 stdout=subprocess.PIPE,
-                                 stdin=subprocess.DEVNULL).stdout.decode()
-    if "Lambda/2    20.3 m\r\n" not in session:
-        raise Failed(f"Command Prompt ran {shown[0]!r}, which printed:\n"
-                     f"{session}")
-    print(f"passed: 1 session in Command Prompt, in {top(package)}: "
-          f"{shown[0]}: Lambda/2    20.3 m")
+        # (what is run, what it must print)
+        runs = [(shown[0], "Lambda/2    20.3 m\r\n")]
+        blocks = readme.bat_blocks(text)
+        if not blocks:
+            raise Failed("README.md shows no Command Prompt block")
+        for block in blocks:
+            runs.append((block, "Usage: rfcalc [--help | --version]"
+                         if "--help" in block else
+                         "rfcalc - kalkulator krotkofalowca"))
+        for at, (commands, wanted) in enumerate(runs):
+            batch = os.path.join(folder, f"run{at}.bat")
+            with open(batch, "w", newline="\r\n") as file:
+                file.write("@echo off\n" + commands + "\n")
+            ran = subprocess.run([wine, "cmd", "/c", os.path.basename(batch)],
+                                 cwd=folder, stdout=subprocess.PIPE,
+                                 stdin=subprocess.DEVNULL)
+            said = ran.stdout.decode("latin-1")
+            if ran.returncode != 0 or wanted not in said or \
+                    "not recognized" in said or "File not found" in said:
+                raise Failed(f"Command Prompt ran {commands!r}, which ended "
+                             f"with {ran.returncode}, printing:\n{said}")
+            print(f"Command Prompt, in {top(package)}:\n{commands}\n"
+                  f"  -> {said.splitlines()[0] if said else ''}")
+    print(f"passed: {len(runs)} Command Prompt runs, the session of --help "
+          "and the README's blocks")
 
 
 def check_tarball_steps(package):

@@ -32,39 +32,60 @@ def tree(prefix):
     return sorted(found)
 
 
+def install_and_remove(text, build_dir, prefix):
+    """The README's install and removal in `prefix`: what is left that was
+    not there before, or None where the install was wrong."""
+    before = tree(prefix)
+    for step in [readme.install(text), readme.remove(text)]:
+        print(f"$ {step}")
+        command = readme.run_here(step, prefix)
+        subprocess.run(["bash", "-ec", command.replace("build/default",
+                                                       build_dir)],
+                       check=True, stdout=subprocess.DEVNULL)
+        if step == readme.install(text):
+            files = [p for p in tree(prefix)
+                     if os.path.isfile(os.path.join(prefix, p))]
+            if files != INSTALLED:
+                print(f"FAIL: installed {files}, not {INSTALLED}")
+                return None
+            program = os.path.join(prefix, "bin/rfcalc")
+            if ".symtab" in elf(open(program, "rb").read())[2]:
+                print("FAIL: the program installed is not stripped")
+                return None
+            print(f"installed {len(files)} files; the program stripped, "
+                  f"{os.path.getsize(program)} bytes, as built "
+                  f"{os.path.getsize(os.path.join(build_dir, 'rfcalc'))}")
+    return [p for p in tree(prefix) if p not in before]
+
+
 def main(build_dir):
     text = open(readme.README, encoding="utf-8").read()
     with tempfile.TemporaryDirectory() as work:
-        prefix = os.path.join(work, "usr", "local")
-        # What the folders of a /usr/local hold before rfcalc comes.
+        # A /usr/local whose folders were there before rfcalc came: the
+        # removal leaves nothing at all.
+        prefix = os.path.join(work, "usual", "usr", "local")
         for folder in ["bin", "share/doc", "share/man/man1"]:
             os.makedirs(os.path.join(prefix, folder))
-        before = tree(prefix)
-        for step in [readme.install(text), readme.remove(text)]:
-            print(f"$ {step}")
-            command = readme.run_here(step, prefix)
-            subprocess.run(["bash", "-ec", command.replace("build/default",
-                                                           build_dir)],
-                           check=True, stdout=subprocess.DEVNULL)
-            if step == readme.install(text):
-                files = [p for p in tree(prefix)
-                         if os.path.isfile(os.path.join(prefix, p))]
-                if files != INSTALLED:
-                    print(f"FAIL: installed {files}, not {INSTALLED}")
-                    return 1
-                program = os.path.join(prefix, "bin/rfcalc")
-                if ".symtab" in elf(open(program, "rb").read())[2]:
-                    print("FAIL: the program installed is not stripped")
-                    return 1
-                print(f"installed {len(files)} files; the program stripped, "
-                      f"{os.path.getsize(program)} bytes, as built "
-                      f"{os.path.getsize(os.path.join(build_dir, 'rfcalc'))}")
-        left = [p for p in tree(prefix) if p not in before]
+        left = install_and_remove(text, build_dir, prefix)
+        if left is None:
+            return 1
         if left:
             print(f"FAIL: the removal left {left}")
             return 1
+        # An empty /usr/local: the folders that the install made stay,
+        # empty, as the README says, and no file.
+        prefix = os.path.join(work, "bare", "usr", "local")
+        os.makedirs(prefix)
+        left = install_and_remove(text, build_dir, prefix)
+        if left is None:
+            return 1
+        files = [p for p in left if not os.path.isdir(os.path.join(prefix, p))]
+        if files or "share/doc/rfcalc" in left:
+            print(f"FAIL: in an empty /usr/local the removal left {left}")
+            return 1
+        print(f"left, empty, in an empty /usr/local: {', '.join(left)}")
         print(f"passed: {len(INSTALLED)} files installed as the README shows, "
-              "and removed with no file or folder of rfcalc's left")
+              "twice, and removed with no file of rfcalc's left")
     return 0
 
 
