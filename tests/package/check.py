@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The checks of a package that `cmake --workflow` has just made, each run as
-a CTest test of the build that made it (tests/package/CMakeLists.txt says
-which, from what the configure knows).
+"""The checks of the package that the test Package.Make has just made with
+cpack, each run as a CTest test of the build that made it
+(tests/package/CMakeLists.txt says which, from what the configure knows).
+Each says what it expects from a statement apart from the build, and ends,
+where it passes, with a line "passed: N ..." that counts what it looked at.
 
 Usage: check.py CHECK MADE [ARGUMENT...]
   MADE is the list of the packages that cpack made, which
@@ -46,8 +48,9 @@ Usage: check.py CHECK MADE [ARGUMENT...]
                               the manual, start rfcalc, copy into /usr/local
                               and remove
   windows-session WINE        the piped session that --help shows Windows
-                              users runs in Command Prompt (under wine) from
-                              the unpacked zip's folder
+                              users, and the README's ```bat blocks, run in
+                              Command Prompt (under wine) from the unpacked
+                              zip's folder
 """
 import datetime
 import email.utils
