@@ -8,6 +8,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "console/screens.h"
 
@@ -46,14 +47,6 @@ constexpr bool IsCode(const char* code) {
   return true;
 }
 
-constexpr bool SameCode(const char* a, const char* b) {
-  while (*a != '\0' && *a == *b) {
-    ++a;
-    ++b;
-  }
-  return *a == *b;
-}
-
 constexpr bool EveryCodeIsANumber() {
   for (const ScreenRow& screen : kScreens) {
     if (!IsCode(screen.code)) return false;
@@ -64,7 +57,9 @@ constexpr bool EveryCodeIsANumber() {
 constexpr bool NoCodeTwice() {
   for (std::size_t i = 0; i < std::size(kScreens); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      if (SameCode(kScreens[i].code, kScreens[j].code)) return false;
+      if (std::string_view(kScreens[i].code) == kScreens[j].code) {
+        return false;
+      }
     }
   }
   return true;

@@ -25,7 +25,8 @@ TEST(LoopTest, OnlyALowercaseQEnds) {
   // Words that are no code, "q" look-alikes among them, bring the menu back.
   // A code is a whole number from 1 without a sign or a leading zero, so
   // none of these can ever become one.
-  EXPECT_EQ(Session("Q quit q. 1a 01 n 1.0 +1 0 -9 99.1 99x 099 \n"), Menus(14));
+  EXPECT_EQ(Session("Q quit q. 1a 01 n 1.0 +1 0 -9 99.1 99x 099 \n"),
+            Menus(14));
   EXPECT_EQ(Session("Q quit q. 1a 01 n q 1 7.1 1\n"), Menus(7));
   // A NUL byte inside a word is part of it.
   EXPECT_EQ(Session("1\0 q"s), Menus(2));

@@ -228,7 +228,7 @@ def check_dated(package, kind, changelog):
     if not times or wrong:
         raise Failed(f"dated otherwise than {epoch}: {wrong or times}")
     print(f"passed: {len(times)} members dated {epoch}, "
-          f"{datetime.datetime.utcfromtimestamp(epoch)} UTC")
+          f"{datetime.datetime.fromtimestamp(epoch, datetime.timezone.utc)}")
 
 
 def readelf(data, *options):
@@ -303,10 +303,6 @@ def check_program(package, kind, link, compiler, objdump=None):
         raise Failed(f"{name}: " + "; ".join(problems))
     print(f"passed: 3 things of {name}: {link}, stripped, for the "
           f"compiler's target ({machine})")
-
-
-def deb_field(package, field):
-    return run("dpkg-deb", "-f", package, field).decode().rstrip("\n")
 
 
 def fields(text):
