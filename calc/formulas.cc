@@ -36,6 +36,10 @@ double Zo(std::int32_t Z1, std::int32_t Z2) {
 
 double DBM2P(double L) { return std::pow(10.0, L / 10.0) * 0.001; }
 
+double Usk50(double P) { return std::sqrt(P * 50.0); }
+
+double Um(double Usk) { return Usk * 1.4142135623730951; }
+
 double FT2M(double feet) { return feet * 0.3048; }
 
 double INCH2MM(double inches) { return inches * 25.4; }

@@ -26,6 +26,14 @@ double Zo(std::int32_t Z1, std::int32_t Z2);
 // Returns the power in watts of a level of `L` dBm.
 double DBM2P(double L);
 
+// Returns the r.m.s. voltage in volts that the power `P` watts gives across
+// 50 ohms: the square root of P times 50.
+double Usk50(double P);
+
+// Returns the peak voltage in volts of a sine wave whose r.m.s. voltage is
+// `Usk` volts: Usk times the double nearest to the square root of 2.
+double Um(double Usk);
+
 // Returns `feet` converted to metres.
 double FT2M(double feet);
 

@@ -1,5 +1,4 @@
 // Screens "1", "2", "3" and "7": the radio-frequency arithmetic.
-#include <cmath>
 #include <cstdint>
 #include <ostream>
 
@@ -82,15 +81,15 @@ void DbmToPowerAndVoltage(Console& console) {
   out << "Podaj poziom dBm" << std::endl;
   if (!ReadValue(console, L)) return;
   const double P = DBM2P(L);
-  const double Usk = std::sqrt(P * 50.0);  // r.m.s. across 50 ohms
-  const double Um = Usk * 1.4142135623730951;
+  const double Usk = Usk50(P);
+  const double peak = Um(Usk);
   out.precision(4);
   out << "Podanemu poziomowi= " << L
       << "dBm odpowiada moc i napiecie na rezystancji 50Ohm: " << std::endl;
   out << std::endl;
   out << "Moc= " << P << "W" << std::endl;
   out << "wartosc skuteczna napiecia Usk= " << Usk << "V " << std::endl;
-  out << "wartosc maksymalna napiecia Um= " << Um << "V" << std::endl;
+  out << "wartosc maksymalna napiecia Um= " << peak << "V" << std::endl;
   out << std::endl;
   out << kClosing << std::endl;
 }

@@ -84,6 +84,28 @@ TEST(DBM2PTest, TenDecibelsPerDecade) {
   }
 }
 
+// Screen "7" shows these beside DBM2P's power: 30 dBm is 1 W, 7.071 V r.m.s.
+// and 10 V peak across 50 ohms.
+TEST(VoltageAcross50OhmsTest, RmsAndPeakOfThePower) {
+  static const struct {
+    double P, rms, peak;
+  } kCases[] = {
+      {1, 7.0710678118654755, 10},
+      {0.1, 2.2360679774997898, 3.1622776601683795},
+      {10, 22.360679774997898, 31.622776601683793},
+      {5.0118723362727229, 15.830148982673414, 22.387211385683397},
+      {0, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_DOUBLE_EQ(Usk50(c.P), c.rms) << c.P << " W";
+    EXPECT_DOUBLE_EQ(Um(c.rms), c.peak) << c.rms << " V";
+  }
+  // The peak is the r.m.s. value times the double nearest to sqrt(2), not
+  // sqrt(2) rounded otherwise: the last bit of the product is the point.
+  EXPECT_EQ(Um(1), 1.4142135623730951);
+  EXPECT_TRUE(std::isnan(Usk50(-1)));
+}
+
 TEST(LengthConversionTest, FeetAndInches) {
   static const struct {
     double in, feet_in_metres, inches_in_mm;
