@@ -1,27 +1,50 @@
 #!/usr/bin/env bash
-# The version is set once, in project(VERSION); the manual's header, the
-# newest changelog entry, the package names in the README and what
-# --version prints must follow it. version_mutants.sh shows that this check
-# rejects another version in each of those places.
+# The version is set once, in project(VERSION), and the date of a release
+# once, in the newest entry of doc/changelog. Every place of the pages that
+# names a version (a dotted x.y.z: the package and folder names of the
+# README, the manual's header and examples, the changelog's newest entry)
+# must name this one, --version must print it, and the manual must be dated
+# as the changelog's newest entry. version_mutants.sh shows that this check
+# rejects another version in each of those places, and another date.
 # Usage: version_test.sh VERSION SOURCE_DIRECTORY PROGRAM
 set -euo pipefail
 
-version=$1 program=$3 status=0 names=0
+version=$1 program=$3 status=0 places=0
 cd "$2"
 mismatch() { echo "$1 says $2, the project $version"; status=1; }
+# Each dotted version that FILE names; every one must be this one.
+names_version() {
+  local file=$1 found=0 name
+  while read -r name; do
+    found=$((found + 1))
+    [ "$name" = "$version" ] || mismatch "$file" "$name"
+  done < <(grep -oE '(^|[^0-9.])[0-9]+\.[0-9]+\.[0-9]+([^0-9.]|$)' "$file" |
+             grep -oE '[0-9]+\.[0-9]+\.[0-9]+')
+  # A pattern that matches nothing would check nothing.
+  [ "$found" -gt 0 ] || mismatch "$file" "no version"
+  places=$((places + found))
+}
+names_version README.md
+names_version doc/rfcalc.1
 header=$(grep -m1 '^\.TH ' doc/rfcalc.1) || header=""
 [[ $header == *"\"rfcalc $version\""* ]] || mismatch doc/rfcalc.1 "'$header'"
 entry=$(head -n 1 doc/changelog)
 [[ $entry == "rfcalc ($version) "* ]] || mismatch doc/changelog "'$entry'"
-while read -r name; do
-  names=$((names + 1))
-  [[ $name == *"_${version}_"* || $name == *"-${version}-"* ]] ||
-    mismatch README.md "$name"
-done < <(grep -oE 'rfcalc[-_][0-9][0-9.]*[0-9][-_.A-Za-z0-9]*\.(deb|tar\.gz|zip)' README.md)
-# A pattern that matches nothing would check nothing.
-[ "$names" -gt 0 ] || mismatch README.md "no package name"
+places=$((places + 1))
 said=$("$program" --version)
 [ "${said%%$'\n'*}" = "rfcalc $version" ] || mismatch --version "'${said%%$'\n'*}'"
+places=$((places + 1))
+# The manual's date (the third field of .TH) is the day of the changelog's
+# newest entry, as its signature line writes it.
+signed=$(grep -m1 '^ -- ' doc/changelog) || signed=""
+day=$(sed -E 's/.*  [A-Z][a-z]{2}, ([0-9]{1,2} [A-Z][a-z]{2} [0-9]{4}) .*/\1/' <<<"$signed")
+released=$(LC_ALL=C date -u -d "$day" +%F 2>/dev/null) || released="no date"
+dated=$(awk '{ print $4 }' <<<"$header")
+if [ "$dated" != "$released" ]; then
+  echo "doc/rfcalc.1 says date $dated, the changelog's newest entry $released"
+  status=1
+fi
 [ "$status" = 0 ] || exit 1
-echo "passed: $((names + 3)) places name version $version: the manual," \
-  "the changelog, --version and $names package names"
+echo "passed: $places places name version $version (README.md, the manual," \
+  "the changelog, --version), and the manual is dated $released as the" \
+  "changelog"
