@@ -1,20 +1,10 @@
 /* The floor for rfcalc's start-up: a small C program that does what rfcalc
  * does when it is started and "q" is typed, printing the banner and the menu
- * with a flush per line and reading one word, and nothing else. */
+ * with a flush per line and reading one word, and nothing else. The lines
+ * are rfcalc's own, taken from it when the benchmark is built. */
 #include <stdio.h>
 
-static const char *const kLines[] = {
-    "rfcalc - kalkulator krotkofalowca",
-    "",
-    "(1) - Dlugosc fali",
-    "(2) - Linia zasilajaca typu DRABINKA",
-    "(3) - Transformator cwiercfalowy",
-    "(4) - Konwersja stop na metry",
-    "(5) - Konwersja cali na milimetry",
-    "(6) - Konwersja AWG na milimetry",
-    "(7) - Konwersja dBm na moc i napiecie",
-    "(q) - wyjscie z programu",
-};
+#include "menu_lines.h"
 
 int main(void) {
   char word[64];
