@@ -95,10 +95,20 @@ string(REGEX REPLACE "^.*\n\n(Permission)" "\\1" license "${license}")
 string(REGEX REPLACE "\n$" "" license "${license}")
 string(REPLACE "\n\n" "\n.\n" license "${license}")
 string(REPLACE "\n" "\n " license " ${license}")
+# Who maintains rfcalc: the one who signs the changelog's newest entry
+# (" -- NAME <ADDRESS>  DATE"), for the copyright file and the package.
+file(STRINGS ${PROJECT_SOURCE_DIR}/doc/changelog signed REGEX "^ -- "
+  LIMIT_COUNT 1)
+if(NOT signed MATCHES "^ -- (([^<]+) <[^>]+>)  ")
+  message(FATAL_ERROR "doc/changelog: the newest entry is not signed "
+    "' -- NAME <ADDRESS>  DATE'")
+endif()
+set(rfcalc_maintainer "${CMAKE_MATCH_1}")
+set(rfcalc_maintainer_name "${CMAKE_MATCH_2}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: rfcalc
-Upstream-Contact: rfcalc developers <rfcalc@example.org>
+Upstream-Contact: ${rfcalc_maintainer}
 
 Files: *
 Copyright: ${holder}
@@ -120,8 +130,8 @@ endif()
 add_custom_target(rfcalc_docs ALL DEPENDS ${generated})
 
 set(CPACK_PACKAGE_NAME rfcalc)
-set(CPACK_PACKAGE_VENDOR "rfcalc developers")
-set(CPACK_PACKAGE_CONTACT "rfcalc developers <rfcalc@example.org>")
+set(CPACK_PACKAGE_VENDOR "${rfcalc_maintainer_name}")
+set(CPACK_PACKAGE_CONTACT "${rfcalc_maintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "console calculator for radio amateurs and RF workshops")
 set(description
@@ -175,6 +185,6 @@ endif()
 set(CPACK_RFCALC_SOURCE_DATE_EPOCH ${RFCALC_SOURCE_DATE_EPOCH})
 set(CPACK_RFCALC_MADE ${CMAKE_BINARY_DIR}/packages-made.txt)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_normalise.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_config.cmake)
 include(CPack)

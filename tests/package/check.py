@@ -7,54 +7,13 @@ where it passes, with a line "passed: N ..." that counts what it looked at.
 
 Usage: check.py CHECK MADE [ARGUMENT...]
   MADE is the list of the packages that cpack made, which
-  cmake/package_modes.cmake writes: it must name exactly one.
-
-  name README_NAME            the package is named as the README's table says
-  members KIND MEMBERS_FILE   every member, with its mode and owner, exactly
-                              as MEMBERS_FILE lists them ({top} for the folder
-                              that the archive unpacks into)
-  contents KIND MEMBERS_FILE  every file but the program holds exactly what
-                              MEMBERS_FILE says after its " = ": FILE (the
-                              source, or a file written by hand), gzip FILE
-                              (FILE as gzip -9n compresses it) or mandoc FILE
-                              STYLE (FILE as mandoc -Thtml renders it, with
-                              STYLE inside its style element)
-  dated KIND CHANGELOG        every member dated as CHANGELOG's newest entry,
-                              or SOURCE_DATE_EPOCH where it is set (a zip's DOS
-                              times taken as UTC)
-  program KIND LINK COMPILER [OBJDUMP]
-                              the program: LINK (static or dynamic), stripped,
-                              and for the processor that COMPILER makes code
-                              for; a zip's DLLs as the build's OBJDUMP lists
-                              them
-  control CONTROL_FILE        a .deb's control fields exactly as CONTROL_FILE
-                              has them, and Depends as dpkg-shlibdeps computes
-                              it (Installed-Size is cpack's own count)
-  hardening                   hardening-check finds what the binary can show
-  lintian                     lintian has nothing at all to say
-  apt-path BUILD_DIR          the README's apt lines name this .deb where this
-                              build makes it
-  arm KIND COMPILER CTEST BUILD_DIR
-                              a 32-bit ARM program uses no instruction newer
-                              than the processor its name gives, assumes a
-                              floating-point unit only where its compiler's
-                              target has one, and one that runs on ARMv6 was
-                              tested on an ARM1176
-  illegal EMULATOR TRIPLET    an ARMv7 program stops with status 132 on an
-                              ARM1176
-  manual                      the zip's rfcalc.html: one page, its stylesheet
-                              inside, the formulas and the gauge rows
-  tarball-steps               the README's steps for a tarball: unpack, read
-                              the manual, start rfcalc, copy into /usr/local
-                              and remove
-  windows-session WINE        the piped session that --help shows Windows
-                              users, and the README's ```bat blocks, run in
-                              Command Prompt (under wine) from the unpacked
-                              zip's folder
+  cmake/package_normalise.cmake writes: it must name exactly one. The
+  checks, each a function check_CHECK below, as its first line says:
 """
 import datetime
 import email.utils
 import gzip
+import inspect
 import io
 import json
 import os
@@ -123,6 +82,7 @@ def read_member(kind, package, name):
 
 
 def check_name(package, readme_name):
+    """The package is named as the README's table says."""
     if os.path.basename(package) != readme_name:
         raise Failed(f"made {os.path.basename(package)}, the README's "
                      f"package table names {readme_name}")
@@ -141,6 +101,8 @@ def listed(members_file, package):
 
 
 def check_members(package, kind, members_file):
+    """Every member, with its mode and owner, exactly as MEMBERS_FILE
+    lists them ({top} for the folder that the archive unpacks into)."""
     expected = sorted(entry for entry, _ in listed(members_file, package))
     found = sorted(member_lines(kind, package))
     if not expected or found != expected:
@@ -175,6 +137,10 @@ def rendered(manual, style):
 
 
 def check_contents(package, kind, members_file):
+    """Every file but the program holds exactly what MEMBERS_FILE says
+    after its " = ": FILE (the source, or a file written by hand), gzip
+    FILE (FILE as gzip -9n compresses it) or mandoc FILE STYLE (FILE as
+    mandoc -Thtml renders it, with STYLE inside its style element)."""
     program = PROGRAM[kind].format(top=top(package))
     compared, problems = 0, []
     for entry, holds in listed(members_file, package):
@@ -214,6 +180,8 @@ def changelog_date(changelog):
 
 
 def check_dated(package, kind, changelog):
+    """Every member dated as CHANGELOG's newest entry, or
+    SOURCE_DATE_EPOCH where it is set (a zip's DOS times taken as UTC)."""
     epoch = os.environ.get("SOURCE_DATE_EPOCH")
     epoch = int(epoch) if epoch else changelog_date(changelog)
     found = archive(kind, package)
@@ -270,6 +238,9 @@ def compiled(compiler):
 
 
 def check_program(package, kind, link, compiler, objdump=None):
+    """The program: LINK (static or dynamic), stripped, and for the
+    processor that COMPILER makes code for; a zip's DLLs as the build's
+    OBJDUMP lists them."""
     name = PROGRAM[kind].format(top=top(package))
     data = read_member(kind, package, name)
     target = compiled(compiler)
@@ -321,13 +292,37 @@ def fields(text):
     return found
 
 
-def check_control(package, control_file):
+def control_expected(control_file, readme_name):
+    """The control fields that `control_file` states for the .deb that the
+    README names `readme_name`: its {version} and {arch} from that name,
+    and the lines marked "[ARCH] " of that architecture only."""
+    named = re.fullmatch(r"rfcalc_([^_]+)_([^_]+)\.deb", readme_name)
+    if not named:
+        raise Failed(f"the README's name {readme_name} is not "
+                     "rfcalc_VERSION_ARCH.deb")
+    version, arch = named.groups()
+    lines = []
+    for line in open(control_file, encoding="utf-8").read().splitlines():
+        marked = re.match(r"\[([a-z0-9-]+)\] (.*)", line)
+        if marked and marked.group(1) != arch:
+            continue
+        line = marked.group(2) if marked else line
+        lines.append(line.replace("{version}", version).replace("{arch}",
+                                                                 arch))
+    return fields("\n".join(lines))
+
+
+def check_control(package, control_file, readme_name):
+    """A .deb's control fields exactly as CONTROL_FILE has them for the
+    package README_NAME, and Depends as dpkg-shlibdeps computes it
+    (Installed-Size is cpack's own count)."""
     found = fields(run("dpkg-deb", "-f", package).decode())
     # Depends is what dpkg-shlibdeps computes (below); Installed-Size is
-    # cpack's own count of the files.
+    # cpack's own count of the files, which no statement apart from the
+    # build can give: it is left out of the comparison on purpose.
     depends = [value for field, value in found if field == "Depends"]
     found = [(f, v) for f, v in found if f not in ("Depends", "Installed-Size")]
-    expected = fields(open(control_file, encoding="utf-8").read())
+    expected = control_expected(control_file, readme_name)
     problems = []
     if not expected or found != expected:
         problems.append(
@@ -357,6 +352,8 @@ def check_control(package, control_file):
 
 
 def check_hardening(package):
+    """What hardening-check reports of the binary: yes for each feature
+    that a binary can show."""
     with tempfile.TemporaryDirectory() as work:
         run("dpkg-deb", "-x", package, work)
         report = subprocess.run(["hardening-check",
@@ -373,6 +370,7 @@ def check_hardening(package):
 
 
 def check_lintian(package):
+    """Nothing at all from lintian, not even an information tag."""
     # lintian leaves caches in TMPDIR: one of this run's own.
     with tempfile.TemporaryDirectory() as work:
         result = subprocess.run(["lintian", "-I", "--fail-on",
@@ -386,6 +384,7 @@ def check_lintian(package):
 
 
 def check_apt_path(package, build_dir):
+    """The README's apt lines name this .deb where this build makes it."""
     text = open(os.path.join(SOURCE, "README.md"), encoding="utf-8").read()
     shown = readme.apt_installs(text)
     here = "./" + os.path.relpath(os.path.join(build_dir, os.path.basename(
@@ -409,6 +408,10 @@ def arm_attributes(data):
 
 
 def check_arm(package, kind, compiler, ctest, build_dir):
+    """A 32-bit ARM program uses no instruction newer than the processor
+    its name gives, assumes a floating-point unit only where its
+    compiler's target has one, and one that runs on ARMv6 was tested on
+    an ARM1176."""
     data = read_member(kind, package, PROGRAM[kind])
     arch, fpu, text = arm_attributes(data)
     print(text, end="")
@@ -437,7 +440,8 @@ def check_arm(package, kind, compiler, ctest, build_dir):
           f"{'assumed' if fpu else 'none assumed'}, as the target")
 
 
-def check_illegal(package, emulator, triplet):
+def check_illegal_on_arm1176(package, emulator, triplet):
+    """An ARMv7 program stops with status 132 on an ARM1176."""
     with tempfile.TemporaryDirectory() as work:
         run("dpkg-deb", "-x", package, work)
         status = subprocess.run(
@@ -451,6 +455,8 @@ def check_illegal(package, emulator, triplet):
 
 
 def check_manual(package):
+    """The zip's rfcalc.html: one page, its stylesheet inside, the
+    formulas and the gauge rows."""
     import html
     page = read_member("zip", package, "{top}/rfcalc.html").decode()
     text = " ".join(html.unescape(re.sub(r"<[^>]+>", "", page)).split())
@@ -475,9 +481,9 @@ def check_manual(package):
 
 
 def check_windows_session(package, wine):
-    """What Windows users are shown to type in Command Prompt, run as they
-    are told, under wine's cmd in the folder of the unpacked zip: the
-    session that --help shows, and every ```bat block of the README."""
+    """The piped session that --help shows Windows users, and the
+    README's ```bat blocks, run in Command Prompt (under wine) from the
+    unpacked zip's folder."""
     text = open(readme.README, encoding="utf-8").read()
     with tempfile.TemporaryDirectory() as work:
         zipfile.ZipFile(package).extractall(work)
@@ -517,10 +523,8 @@ def check_windows_session(package, wine):
 
 
 def check_tarball_steps(package):
-    """The README's steps for a tarball, run on this one where the README
-    names it: unpack it, change into its folder, read the manual, start
-    rfcalc; copy it into /usr/local (a folder of this run's here) and remove
-    it again, leaving nothing of rfcalc's."""
+    """The README's steps for a tarball: unpack, read the manual, start
+    rfcalc, copy into /usr/local and remove."""
     text = open(readme.README, encoding="utf-8").read()
     steps = readme.tarball_steps(text)
     if os.path.basename(package) not in steps:
@@ -556,19 +560,31 @@ def check_tarball_steps(package):
               "removed with nothing left")
 
 
-CHECKS = {"name": check_name, "members": check_members,
-          "contents": check_contents, "dated": check_dated,
-          "program": check_program, "control": check_control,
-          "hardening": check_hardening, "lintian": check_lintian,
-          "apt-path": check_apt_path, "arm": check_arm,
-          "illegal": check_illegal, "manual": check_manual,
-          "windows-session": check_windows_session,
-          "tarball-steps": check_tarball_steps}
+# Every function check_NAME is the check NAME (underscores as dashes),
+# run as the test Package.Name (each word capitalised).
+CHECKS = {name[6:].replace("_", "-"): function
+          for name, function in list(globals().items())
+          if name.startswith("check_")}
+
+
+def usage():
+    """The module's text, then each check with its arguments, as its
+    function takes them after the package, and what it checks."""
+    lines = [__doc__.rstrip()]
+    for name, function in CHECKS.items():
+        arguments = [
+            parameter.name.upper() if parameter.default is parameter.empty
+            else f"[{parameter.name.upper()}]" for parameter in
+            list(inspect.signature(function).parameters.values())[1:]]
+        lines.append(" ".join(["  " + name] + arguments))
+        lines += ["      " + line.strip()
+                  for line in function.__doc__.splitlines()]
+    return "\n".join(lines)
 
 
 def main(argv):
     if len(argv) < 2 or argv[0] not in CHECKS:
-        print(__doc__, file=sys.stderr)
+        print(usage(), file=sys.stderr)
         return 2
     made = open(argv[1], encoding="utf-8").read().split()
     try:
