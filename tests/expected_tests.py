@@ -1,14 +1,28 @@
 #!/usr/bin/env python3
-"""A strict build has every test that the project defines for its
-configuration, by name, and none of them may skip. The names come from the
-project, not from tests/CMakeLists.txt: the recorded sessions in
-tests/sessions, the GoogleTest cases in tests/*_test.cc, the checks of each
-kind of package, and the rules below for what each configuration runs.
+"""A strict build has exactly the tests, with their labels, that the list of
+its preset names, tests/expected/PRESET.tests, and none of them may skip.
+When each test runs is stated once, by the conditions that register it
+(tests/CMakeLists.txt, tests/package/CMakeLists.txt); each preset's list is
+what those conditions gave it, recorded and reviewed as a diff, as CMake's
+own tests keep their expected output. A test that a configuration lost, or
+one that it gained, fails here until the list is recorded anew.
 
-Usage: expected_tests.py BUILD_DIR CTEST FACT...
-  FACT is one of: linux, windows, cross, cpus=A,B (the processors qemu is
-  told to be), libcxx, gtest, strace, package=deb|tgz|zip, debarch=NAME,
-  arm (a 32-bit ARM target), static, asan.
+The lists together must name every test that the sources define: each
+recorded session, each GoogleTest case of tests/*_test.cc, each check of
+tests/package/check.py. CONTRIBUTING.md's tables of labels, of must-reject
+runs and of package checks must name exactly those of the lists.
+
+Usage: expected_tests.py check BUILD_DIR CTEST LIST [--without NAME]
+                                                    [--with NAME]
+         the build's tests against LIST; --with and --without change the
+         list as read, for the runs that must be rejected. With
+         RFCALC_RECORD=1 set, LIST is first written from the build.
+       expected_tests.py record BUILD_DIR [CTEST]
+         writes the list of the build's preset from the build
+       expected_tests.py inventory [SOURCE...]
+         the lists name every test that the sources define (and that
+         SOURCE, a test source more, defines), and CONTRIBUTING.md's tables
+         name what the lists hold
 """
 import glob
 import json
@@ -18,124 +32,220 @@ import subprocess
 import sys
 
 TESTS = os.path.dirname(os.path.abspath(__file__))
-# The sessions that show what libc++ reads otherwise at a value prompt.
-LIBSTDCXX_ONLY = {"junk_and_cut_short"}
-# AddressSanitizer maps more memory than a data limit allows.
-ASAN_LEAVES_OUT = {"HostileInputTest.EndlessWordLeavesMemoryFlat"}
-# Every package build makes its package and checks it, and shows that the
-# checks reject a wrong package.
-PACKAGE_CHECKS = ["Make", "Name", "Members", "Contents", "Dated", "Program",
-                  "RejectsAWrongPackage"]
-PACKAGE_KIND_CHECKS = {"deb": ["Control", "Hardening", "Lintian", "AptPath"],
-                       "tgz": [], "zip": ["Manual", "WindowsSession"]}
+SOURCE = os.path.dirname(TESTS)
+LISTS = os.path.join(TESTS, "expected")
+# The GoogleTest cases that only run to show that a skip fails, as the test
+# StrictBuild.SkipFails.
+NOT_ON_THEIR_OWN = ("StrictBuildTest.",)
+# The label of the fuzz preset's one test, whose build has no list.
+FUZZ_LABELS = {"fuzz"}
 
 
-def sessions(libcxx):
-    """The sessions that the program is run on: those whose output holds no
-    <clear> mark (that one is checked in-process)."""
-    found = []
-    for out in sorted(glob.glob(os.path.join(TESTS, "sessions", "*.out"))):
-        name = os.path.basename(out)[:-4]
-        if "<clear>" in open(out, encoding="latin-1").read():
-            continue
-        if libcxx and name in LIBSTDCXX_ONLY:
-            continue
-        found.append(name)
+class Failed(Exception):
+    pass
+
+
+def built(build_dir, ctest):
+    """{name: (labels, may skip)} of the build's tests, as CTest has them."""
+    listed = json.loads(subprocess.run(
+        [ctest, "--test-dir", build_dir, "--show-only=json-v1"],
+        check=True, stdout=subprocess.PIPE).stdout)["tests"]
+    found = {}
+    for test in listed:
+        props = {p["name"]: p["value"] for p in test.get("properties", [])}
+        found[test["name"]] = (
+            ";".join(sorted(props.get("LABELS", []))),
+            "SKIP_RETURN_CODE" in props or "SKIP_REGULAR_EXPRESSION" in props)
     return found
 
 
-def gtest_cases():
+def read_list(path):
+    """{name: labels} of a list file."""
+    tests = {}
+    for line in open(path, encoding="utf-8").read().splitlines():
+        if line and not line.startswith("#"):
+            name, _, labels = line.partition(" ")
+            tests[name] = labels
+    return tests
+
+
+def cache(build_dir, variable):
+    text = open(os.path.join(build_dir, "CMakeCache.txt"),
+                encoding="utf-8").read()
+    found = re.search(rf"^{variable}:[A-Z]+=(.*)$", text, re.M)
+    return found.group(1) if found else ""
+
+
+def list_of(build_dir):
+    preset = cache(build_dir, "RFCALC_PRESET")
+    if not preset:
+        raise Failed("the build was not made from a preset (RFCALC_PRESET "
+                     "is not set), so no list of its tests applies")
+    return os.path.join(LISTS, f"{preset}.tests")
+
+
+def record(build_dir, ctest="ctest", path=None):
+    path = path or list_of(build_dir)
+    tests = built(build_dir, ctest)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(f"# The tests of the preset {os.path.basename(path)[:-6]}"
+                  ", with their labels: written by\n# tests/expected_tests.py "
+                  "record, reviewed as a diff.\n")
+        for name in sorted(tests):
+            out.write(f"{name} {tests[name][0]}\n")
+    print(f"recorded {len(tests)} tests in {os.path.relpath(path, SOURCE)}")
+
+
+def check(build_dir, ctest, path, *changes):
+    if os.environ.get("RFCALC_RECORD") == "1" and not changes:
+        record(build_dir, ctest, path)
+    if not os.path.exists(path):
+        raise Failed(f"{os.path.relpath(path, SOURCE)} is missing: record it "
+                     f"with tests/expected_tests.py record {build_dir}")
+    wanted = read_list(path)
+    for option, name in zip(changes[::2], changes[1::2]):
+        if option == "--with":
+            wanted[name] = wanted.get(name, "")
+        elif option == "--without":
+            wanted.pop(name, None)
+        else:
+            raise Failed(f"unknown option {option}")
+    have = built(build_dir, ctest)
+    missing = sorted(set(wanted) - set(have))
+    extra = sorted(set(have) - set(wanted))
+    relabelled = sorted(f"{name} ({have[name][0]}, listed {wanted[name]})"
+                        for name in set(have) & set(wanted)
+                        if have[name][0] != wanted[name])
+    # GoogleTest's cases carry a rule for a skip, but in a strict build the
+    # suite's main makes a skip fail (StrictBuild.SkipFails shows it).
+    cases = set(gtest_cases(glob.glob(os.path.join(TESTS, "*_test.cc"))))
+    skipping = sorted(name for name, (_, skips) in have.items()
+                      if skips and name not in cases)
+    problems = []
+    shown = os.path.relpath(path, SOURCE)
+    if missing:
+        problems.append(f"the build lacks {len(missing)} of the tests that "
+                        f"{shown} lists: {', '.join(missing)}")
+    if extra:
+        problems.append(f"the build has {len(extra)} "
+                        f"test{'s' if len(extra) > 1 else ''} that {shown} "
+                        f"does not list: {', '.join(extra)}")
+    if relabelled:
+        problems.append(f"labelled otherwise than {shown} says: "
+                        f"{', '.join(relabelled)}")
+    if skipping:
+        problems.append(f"tests that may skip in a strict build: "
+                        f"{', '.join(skipping)}")
+    if not wanted:
+        problems.append(f"{shown} lists no test")
+    if problems:
+        for problem in problems:
+            print(f"FAIL: {problem}")
+        print(f"Where the build is right (a test added or moved on "
+              f"purpose), record the list anew and read its diff:\n"
+              f"  tests/expected_tests.py record {build_dir}\n"
+              f"  git diff {shown}")
+        return 1
+    print(f"passed: {len(wanted)} tests, with their labels, as {shown} "
+          "lists them; none may skip")
+    return 0
+
+
+def gtest_cases(sources):
     found = []
-    for source in sorted(glob.glob(os.path.join(TESTS, "*_test.cc"))):
+    for source in sources:
         text = open(source, encoding="utf-8").read()
         found += [f"{suite}.{name}" for suite, name in
                   re.findall(r"^TEST(?:_F)?\((\w+), *(\w+)\)", text, re.M)]
     return found
 
 
-def expected(facts):
-    names = []
-    cpus = next((f[5:].split(",") for f in facts if f.startswith("cpus=")),
-                [""])
-    native = "cross" not in facts
-    package = next((f[8:] for f in facts if f.startswith("package=")), "")
-    for cpu in cpus:
-        suffix = f".{cpu}" if cpu else ""
-        for session in sessions("libcxx" in facts):
-            names.append(f"Session.{session}{suffix}")
-            if "linux" in facts:
-                names.append(f"SessionPolish.{session}{suffix}")
-                names.append(f"SessionMissingLocale.{session}{suffix}")
-        names += [f"SessionCrLf.every_screen{suffix}", f"Arguments{suffix}",
-                  f"FailedStreams{suffix}"]
-    if native or "windows" in facts:
-        names.append("TerminalTest")
-    if native:
-        names += ["TerminalTest.RejectsAWrongProgram",
-                  "Session.RejectsAWrongProgram"]
-    if "windows" in facts:
-        names += ["WinePrefix", "WineServerGone"]
-    if native:
-        names += ["DocExamplesTest", "DocExamplesTest.RejectsAWrongExample",
-                  "ReadmeCommandsTest", "ReadmeCommandsTest.RejectsAMissingRow",
-                  "VersionTest", "VersionTest.RejectsEachMismatch",
-                  "ManualFormTest", "ManualFormTest.RejectsAWideLine"]
-        if not package:
-            names += ["InstallAndRemove",
-                      "InstallAndRemove.RejectsAWrongInstall"]
-    if "linux" in facts:
-        names += ["HardeningFlags",
-                  "HardeningFlags.RejectsAnUnhardenedCommand"]
-    names += ["StrictBuild.MissingToolStopsTheConfigure",
-              "StrictBuild.HasEveryTest.RejectsAMissingTest"]
-    if "gtest" in facts:
-        names.append("StrictBuild.SkipFails")
-        names += [case for case in gtest_cases()
-                  if not case.startswith("StrictBuildTest.")
-                  and ("strace" in facts
-                       or not case.startswith("SystemFailureTest."))
-                  and not ("asan" in facts and case in ASAN_LEAVES_OUT)]
-    if package:
-        checks = PACKAGE_CHECKS + PACKAGE_KIND_CHECKS[package]
-        if package == "deb" and "debarch=armhf" in facts:
-            checks.append("IllegalOnArm1176")
-        if "arm" in facts and "static" in facts:
-            checks.append("Arm")
-        if package == "tgz" and native:
-            checks.append("TarballSteps")
-        names += [f"Package.{check}" for check in checks]
-    return names
+def package_checks():
+    """The test names of tests/package/check.py's checks: check_apt_path
+    runs as Package.AptPath."""
+    text = open(os.path.join(TESTS, "package", "check.py"),
+                encoding="utf-8").read()
+    return ["Package." + "".join(word.capitalize()
+                                 for word in name.split("_"))
+            for name in re.findall(r"^def check_(\w+)\(", text, re.M)]
 
 
-def main(build_dir, ctest, *facts):
-    listed = json.loads(subprocess.run(
-        [ctest, "--test-dir", build_dir, "--show-only=json-v1"],
-        check=True, stdout=subprocess.PIPE).stdout)["tests"]
-    have = {test["name"]: test for test in listed}
-    wanted = expected(facts)
-    missing = [name for name in wanted if name not in have]
-    skipping = [name for name, test in have.items()
-                for prop in test.get("properties", [])
-                if prop["name"] in ("SKIP_RETURN_CODE",
-                                    "SKIP_REGULAR_EXPRESSION")
-                and not name.startswith(tuple(gtest_cases()))]
-    status = 0
-    if missing:
-        print(f"FAIL: the build lacks {len(missing)} of the tests that its "
-              f"configuration defines: {', '.join(missing)}")
-        status = 1
-    if skipping:
-        print(f"FAIL: tests that may skip in a strict build: "
-              f"{', '.join(skipping)}")
-        status = 1
-    if not wanted:
-        print("FAIL: no test expected")
-        status = 1
-    if status == 0:
-        print(f"passed: {len(wanted)} tests that the configuration defines "
-              f"are there ({' '.join(facts)}), none may skip")
-    return status
+def sessions():
+    return [f"Session.{os.path.basename(out)[:-4]}" for out in
+            sorted(glob.glob(os.path.join(TESTS, "sessions", "*.out")))
+            if "<clear>" not in open(out, encoding="latin-1").read()]
+
+
+def table(text, heading, column):
+    """What the cells of `column` name in backquotes, in the table whose
+    heading row is `heading`: "`a`, `b`" gives both."""
+    at = text.find(heading)
+    if at < 0:
+        raise Failed(f"CONTRIBUTING.md has no table '{heading}'")
+    rows = text[at:].split("\n\n", 1)[0].splitlines()[2:]
+    return {name for row in rows
+            for name in re.findall(r"`([^`]+)`", row.split(" | ")[column])}
+
+
+def inventory(*more):
+    lists = sorted(glob.glob(os.path.join(LISTS, "*.tests")))
+    named, labels = set(), set(FUZZ_LABELS)
+    for path in lists:
+        for name, labelled in read_list(path).items():
+            named.add(name)
+            labels.update(labelled.split(";"))
+    sources = sorted(glob.glob(os.path.join(TESTS, "*_test.cc"))) + list(more)
+    defined = sessions() + package_checks() + [
+        case for case in gtest_cases(sources)
+        if not case.startswith(NOT_ON_THEIR_OWN)]
+    problems = []
+    unlisted = [name for name in defined if name not in named]
+    if unlisted:
+        problems.append(f"no build runs {', '.join(unlisted)}: register it "
+                        "(tests/CMakeLists.txt, tests/package/CMakeLists.txt) "
+                        "and record the lists of the builds that run it")
+    text = open(os.path.join(SOURCE, "CONTRIBUTING.md"),
+                encoding="utf-8").read()
+    # (the table's heading row, its column, what the lists hold for it)
+    for heading, column, held in [
+            ("| label | tests |", 0, labels - {""}),
+            ("| checker | must reject |", 1,
+             {name for name in named if ".Rejects" in name}),
+            ("| test | checks |", 0,
+             {name for name in named if name.startswith("Package.")
+              and ".Rejects" not in name})]:
+        rows = {row for row in table(text, heading, column)
+                if column == 0 or ".Rejects" in row}
+        if rows != held:
+            problems.append(
+                f"CONTRIBUTING.md's table '{heading}' names otherwise than "
+                f"the lists: it lacks {sorted(held - rows)}, and names "
+                f"{sorted(rows - held)}, which no list holds")
+    for problem in problems:
+        print(f"FAIL: {problem}")
+    if problems or not defined:
+        return 1
+    print(f"passed: {len(defined)} tests of the sources in the "
+          f"{len(lists)} lists, and CONTRIBUTING.md's 3 tables as they are")
+    return 0
+
+
+def main(argv):
+    try:
+        if len(argv) >= 4 and argv[0] == "check":
+            return check(*argv[1:])
+        if len(argv) in (2, 3) and argv[0] == "record":
+            record(*argv[1:])
+            return 0
+        if argv and argv[0] == "inventory":
+            return inventory(*argv[1:])
+    except Failed as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    print(__doc__, file=sys.stderr)
+    return 2
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main(sys.argv[1:]))

@@ -4,7 +4,7 @@ removal, run on this build with a folder of this run's for /usr/local and
 without sudo. The install puts exactly the program, stripped, the manual,
 README.md and LICENSE; the removal leaves no file and no folder of rfcalc's.
 
-Usage: install.py BUILD_DIR
+Usage: install_test.py BUILD_DIR
 """
 import os
 import subprocess
@@ -15,7 +15,7 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                ".."))
+                                "package"))
 import readme  # noqa: E402
 from check import elf  # noqa: E402
 

@@ -3,7 +3,7 @@
 # wine), and checks what it prints, byte for byte. Every build runs these, so
 # each is checked on the platform it is for.
 #
-# Usage: program_test.sh CHECK WHAT RULES [EMULATOR...] PROGRAM
+# Usage: piped_program_test.sh CHECK WHAT RULES [EMULATOR...] PROGRAM
 #   CHECK and WHAT are one of:
 #     session NAME       tests/sessions/NAME.in typed, NAME.out expected;
 #     session-crlf NAME  the same, typed with CR LF line ends, as a file saved
@@ -193,7 +193,7 @@ There is NO WARRANTY, to the extent permitted by law.
     ;;
 
   *)
-    echo "program_test.sh: unknown check '$check'" >&2
+    echo "piped_program_test.sh: unknown check '$check'" >&2
     exit 2
     ;;
 esac

@@ -1,9 +1,10 @@
 // The recorded sessions under tests/sessions: NAME.in is what is typed,
 // NAME.out the exact output. Here they run in-process; every build also runs
-// them through its own program (program_test.sh).
+// them through its own program (piped_program_test.sh).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,19 +16,25 @@
 namespace rfcalc {
 namespace {
 
-const char* const kSessions[] = {"every_screen", "junk_and_cut_short"};
-
 std::string SessionFile(const std::string& name) {
   return ReadFile(std::string(RFCALC_SESSIONS_DIR) + "/" + name);
 }
 
+// Every recorded session but those whose output marks where the console is
+// cleared, which ClearedWhereMarked draws: the ones the program also runs.
 TEST(RecordedSessionTest, InProcess) {
-  for (const char* name : kSessions) {
-    const std::string expected = SessionFile(std::string(name) + ".out");
+  int compared = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(RFCALC_SESSIONS_DIR)) {
+    if (entry.path().extension() != ".out") continue;
+    const std::string name = entry.path().stem().string();
+    const std::string expected = SessionFile(name + ".out");
     ASSERT_FALSE(expected.empty()) << name;
-    EXPECT_EQ(Session(SessionFile(std::string(name) + ".in")), expected)
-        << name;
+    if (expected.find("<clear>") != std::string::npos) continue;
+    EXPECT_EQ(Session(SessionFile(name + ".in")), expected) << name;
+    ++compared;
   }
+  EXPECT_GE(compared, 2);
 }
 
 // Where the console is cleared, drawn as "<clear>": before the menu and
