@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Every screen of rfcalc's menu is named in each list of its calculations:
+the README (its first paragraph, its table of codes, its table of the Polish
+texts), --help as Linux and Windows show it, the package's description in
+the build and in the package check's expectation, and the manual's menu
+codes. The menu is taken from the program itself; the words that name each
+screen in English from tests/calculations.txt, which must have a line for
+every screen of the menu and for no other.
+
+Usage: calculations_test.py PROGRAM ['TITLE = WORDS']
+  A line more, as tests/calculations.txt would have it, for a program whose
+  menu shows a screen more (the run that must be rejected).
+"""
+import os
+import re
+import subprocess
+import sys
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def read(path):
+    return open(os.path.join(SOURCE, path), encoding="utf-8").read()
+
+
+def flat(text):
+    return " ".join(text.split()).lower()
+
+
+def menu(program):
+    """[(code, title)] of the menu that the program prints at its start."""
+    shown = subprocess.run([program], stdin=subprocess.DEVNULL, check=True,
+                           stdout=subprocess.PIPE).stdout.decode("latin-1")
+    return [(code, title) for code, title in
+            re.findall(r"^\((\w+)\) - (.*?)\r?$", shown, re.M)
+            if code != "q"]
+
+
+def words_of(path):
+    rows = {}
+    for line in open(path, encoding="utf-8").read().splitlines():
+        if line and not line.startswith("#"):
+            title, _, words = line.partition(" = ")
+            rows[title] = words
+    return rows
+
+
+def lists():
+    """{where: text} of every list of calculations, as read from its file."""
+    readme = read("README.md")
+    first = readme.split("\n\n")[1]
+    packaging = read("cmake/packaging.cmake")
+    description = re.search(r"^set\(description\n(.*?)\)$", packaging,
+                            re.M | re.S).group(1)
+    control = read("tests/package/control")
+    control = re.search(r"^Description: .*?(?=^\S)", control,
+                        re.M | re.S).group(0)
+    return {
+        "README.md's first paragraph": first,
+        "tests/help.out": read("tests/help.out"),
+        "tests/help.windows.out": read("tests/help.windows.out"),
+        "cmake/packaging.cmake's package description": description,
+        "tests/package/control's Description": control,
+    }
+
+
+def main(program, *more):
+    calculations = os.path.join(SOURCE, "tests", "calculations.txt")
+    screens = menu(program)
+    words = words_of(calculations)
+    for line in more:
+        title, _, word = line.partition(" = ")
+        words[title] = word
+    problems = []
+    titles = [title for _, title in screens]
+    for code, title in screens:
+        if title not in words:
+            problems.append(f"the menu's screen ({code}) '{title}' has no "
+                            f"line in {os.path.basename(calculations)}: add "
+                            f"'{title} = WORDS', WORDS naming it in English")
+    for title in words:
+        if title not in titles:
+            problems.append(f"{os.path.basename(calculations)} names "
+                            f"'{title}', which the menu does not show")
+    readme = read("README.md")
+    codes = set(re.findall(r"^\| (\d+) \|", readme, re.M))
+    polish = set(re.findall(r"^\| (.+?) \| .+ \|$", readme, re.M))
+    manual = read("doc/rfcalc.1")
+    manual = manual[manual.find(".SS Menu codes"):]
+    manual = manual[:manual.find("\n.SS ", 1)]
+    manual_codes = dict(re.findall(r"^\.TP\n\.B (\d+)\n(.*?)(?=^\.TP|^\.PP|"
+                                   r"^\.S[SH])", manual, re.M | re.S))
+    texts = lists()
+    named = 0
+    for code, title in screens:
+        word = words.get(title)
+        if word is None:
+            continue
+        for where, text in texts.items():
+            if flat(word) not in flat(text):
+                problems.append(f"{where} does not name '{word}' (screen "
+                                f"{code}, {title})")
+            named += 1
+        if code not in codes:
+            problems.append(f"README.md's table of codes has no row for "
+                            f"{code} ({word})")
+        if title not in polish:
+            problems.append(f"README.md's table of the Polish texts lacks "
+                            f"'{title}'")
+        if flat(word) not in flat(manual_codes.get(code, "")):
+            problems.append(f"doc/rfcalc.1's menu codes do not name '{word}'"
+                            f" at {code}")
+        named += 3
+    for problem in problems:
+        print(f"FAIL: {problem}")
+    if problems or not screens:
+        return 1
+    print(f"passed: {len(screens)} screens of the menu, each named in the "
+          f"{len(texts) + 3} lists of calculations ({named} places)")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(*sys.argv[1:]))
