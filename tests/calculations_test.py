@@ -2,8 +2,8 @@
 """Every screen of rfcalc's menu is named in each list of its calculations:
 the README (its first paragraph, its table of codes, its table of the Polish
 texts), --help as Linux and Windows show it, the package's description in
-the build and in the package check's expectation, and the manual's menu
-codes. The menu is taken from the program itself; the words that name each
+the build and in the package check's expectation, the manual's menu codes
+and its Formulas. The menu is taken from the program itself; the words that name each
 screen in English from tests/calculations.txt, which must have a line for
 every screen of the menu and for no other.
 
@@ -90,6 +90,9 @@ def main(program, *more):
     manual = manual[:manual.find("\n.SS ", 1)]
     manual_codes = dict(re.findall(r"^\.TP\n\.B (\d+)\n(.*?)(?=^\.TP|^\.PP|"
                                    r"^\.S[SH])", manual, re.M | re.S))
+    formulas = read("doc/rfcalc.1")
+    formulas = formulas[formulas.find(".SS Formulas"):]
+    formulas = formulas[:formulas.find("\n.SS ", 1)]
     texts = lists()
     named = 0
     for code, title in screens:
@@ -110,13 +113,16 @@ def main(program, *more):
         if flat(word) not in flat(manual_codes.get(code, "")):
             problems.append(f"doc/rfcalc.1's menu codes do not name '{word}'"
                             f" at {code}")
-        named += 3
+        if not re.search(rf"^Screen {code}:", formulas, re.M):
+            problems.append(f"doc/rfcalc.1's Formulas has no 'Screen {code}:'"
+                            " paragraph, with its formula and an example")
+        named += 4
     for problem in problems:
         print(f"FAIL: {problem}")
     if problems or not screens:
         return 1
     print(f"passed: {len(screens)} screens of the menu, each named in the "
-          f"{len(texts) + 3} lists of calculations ({named} places)")
+          f"{len(texts) + 4} lists of calculations ({named} places)")
     return 0
 
 

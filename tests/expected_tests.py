@@ -9,7 +9,8 @@ one that it gained, fails here until the list is recorded anew.
 
 The lists together must name every test that the sources define: each
 recorded session, each GoogleTest case of tests/*_test.cc, each check of
-tests/package/check.py. CONTRIBUTING.md's tables of labels, of must-reject
+tests/package/check.py; tests/formulas_test.cc must call every function of
+calc/formulas.h, and the screen tests must type every code of kScreens. CONTRIBUTING.md's tables of labels, of must-reject
 runs and of package checks must name exactly those of the lists.
 
 Usage: expected_tests.py check BUILD_DIR CTEST LIST [--without NAME]
@@ -200,6 +201,29 @@ def inventory(*more):
         case for case in gtest_cases(sources)
         if not case.startswith(NOT_ON_THEIR_OWN)]
     problems = []
+    # Every calculation is tested as a formula.
+    formulas = re.findall(r"^double (\w+)\(",
+                          open(os.path.join(SOURCE, "calc", "formulas.h"),
+                               encoding="utf-8").read(), re.M)
+    tested = open(os.path.join(TESTS, "formulas_test.cc"),
+                  encoding="utf-8").read()
+    for formula in formulas:
+        if not re.search(rf"\b{formula}\(", tested):
+            problems.append(f"calc/formulas.h declares {formula}, which "
+                            "tests/formulas_test.cc never calls: add its "
+                            "cases there")
+    # Every screen of kScreens has its cases in a screen test.
+    screens = re.findall(r'^\s*\{"(\d+)", (?:nullptr|"[^"]*"), (\w+)\},',
+                      open(os.path.join(SOURCE, "console", "dialogue.cc"),
+                           encoding="utf-8").read(), re.M)
+    screen_tests = "".join(
+        open(os.path.join(TESTS, name), encoding="utf-8").read()
+        for name in ("rf_screens_test.cc", "conversion_screens_test.cc"))
+    for code, screen in screens:
+        if not re.search(rf'"{code}[ "]', screen_tests):
+            problems.append(f"screen {code} ({screen}) has no case in "
+                            "tests/rf_screens_test.cc or "
+                            "tests/conversion_screens_test.cc: add them")
     unlisted = [name for name in defined if name not in named]
     if unlisted:
         problems.append(f"no build runs {', '.join(unlisted)}: register it "
@@ -224,10 +248,12 @@ def inventory(*more):
                 f"{sorted(rows - held)}, which no list holds")
     for problem in problems:
         print(f"FAIL: {problem}")
-    if problems or not defined:
+    if problems or not defined or not formulas or not screens:
         return 1
     print(f"passed: {len(defined)} tests of the sources in the "
-          f"{len(lists)} lists, and CONTRIBUTING.md's 3 tables as they are")
+          f"{len(lists)} lists, {len(formulas)} formulas and {len(screens)} "
+          "screens tested, and "
+          "CONTRIBUTING.md's 3 tables as they are")
     return 0
 
 

@@ -116,7 +116,7 @@ case $check in
     run
     looked=$((looked + 1))
     [ "$status" = 0 ] || fail "$name: exit status $status"
-    same_bytes "$work/expected" "$work/out" "$name: the output differs"
+    same_bytes "$work/expected" "$work/out" "$name: the output differs from tests/sessions/$name.out (after a deliberate change of the dialogue, record it anew as CONTRIBUTING.md's 'Recording a session' shows)"
     has_rule crlf || err_is "" "$name"
     ;;
 

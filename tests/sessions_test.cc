@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/dialogue.h"
 #include "process.h"
@@ -35,6 +38,26 @@ TEST(RecordedSessionTest, InProcess) {
     ++compared;
   }
   EXPECT_GE(compared, 2);
+}
+
+// every_screen.in runs every screen: each code that the menu shows, as the
+// program prints it, and the unlisted 99, is a word of it.
+TEST(RecordedSessionTest, EveryScreenTypesEveryCode) {
+  std::istringstream menu(Session(""));
+  std::istringstream typed(kEveryScreen);
+  const std::set<std::string> words{std::istream_iterator<std::string>(typed),
+                                    std::istream_iterator<std::string>()};
+  std::vector<std::string> codes{"99"};
+  for (std::string line; std::getline(menu, line);) {
+    if (line.size() > 4 && line[0] == '(' && line.compare(0, 3, "(q)") != 0)
+      codes.push_back(line.substr(1, line.find(')') - 1));
+  }
+  EXPECT_GE(codes.size(), 8u);
+  for (const std::string& code : codes) {
+    EXPECT_EQ(words.count(code), 1u)
+        << "tests/sessions/every_screen.in never types code " << code
+        << ": add a run of that screen and record every_screen.out anew";
+  }
 }
 
 // Where the console is cleared, drawn as "<clear>": before the menu and
