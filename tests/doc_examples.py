@@ -44,13 +44,17 @@ def blocks(path):
     markdown = path.endswith(".md")
     for number, line in enumerate(lines, 1):
         if markdown:
-            if block is None and line == "```console":
+            # A block may be indented, as in a list item: its lines are read
+            # without that indent.
+            if block is None and line.lstrip(" ") == "```console":
+                indent = len(line) - len("```console")
                 block, start = [], number + 1
-            elif block is not None and line == "```":
+            elif block is not None and line == " " * indent + "```":
                 found.append((start, block))
                 block = None
             elif block is not None:
-                block.append(line)
+                block.append(line[indent:] if line.startswith(" " * indent)
+                             else line)
         else:
             if line == ".nf":
                 block, start = [], number + 1
@@ -84,12 +88,13 @@ def commands_shown(path):
     example cannot pass unseen."""
     text = open(path, encoding="utf-8").read()
     if path.endswith(".md"):
-        found = re.findall(r"^```console\n(.*?)^```$", text, re.M | re.S)
+        found = [block for _, block in re.findall(
+            r"^( *)```console\n(.*?)^\1```$", text, re.M | re.S)]
     else:
         found = [block for block in
                  re.findall(r"^\.nf\n(.*?)^\.fi$", text, re.M | re.S)
                  if block.startswith("$ ")]
-    return sum(len(re.findall(r"^\$ ", block, re.M)) for block in found)
+    return sum(len(re.findall(r"^ *\$ ", block, re.M)) for block in found)
 
 
 def project_pages(source):
@@ -125,13 +130,13 @@ def main():
         # Counted again by git, apart from project_pages(), so that a page
         # that it leaves out by a slip fails here.
         counted = subprocess.run(
-            ["git", "-C", source, "grep", "-c", "-E", r"^\$ .*\brfcalc\b",
+            ["git", "-C", source, "grep", "-c", "-E", r"^ *\$ .*\brfcalc\b",
              "--", ".", ":!tests/fixtures"], stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL, text=True)
         if counted.returncode == 0:
             by_git = sum(int(line.rsplit(":", 1)[1])
                          for line in counted.stdout.split())
-            ours = sum(len(re.findall(r"^\$ .*\brfcalc\b",
+            ours = sum(len(re.findall(r"^ *\$ .*\brfcalc\b",
                                       open(page, encoding="utf-8").read(),
                                       re.M)) for page in pages)
             if by_git != ours:

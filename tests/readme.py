@@ -143,10 +143,25 @@ def apt_installs(text):
                                     line)]
 
 
+def as_root(command):
+    """A command of the README as root runs it in a root shell: each line
+    without its first word `sudo`, which the README has nowhere else, so
+    that leaving that word out is the whole of the change."""
+    lines = []
+    for line in command.splitlines():
+        line = line[len("sudo "):] if line.startswith("sudo ") else line
+        if re.search(r"\bsudo\b", line):
+            raise ReadmeError(f"README.md has sudo within a line, which a "
+                              f"root shell without sudo cannot run: {line}")
+        lines.append(line)
+    return "\n".join(lines)
+
+
 def run_here(command, prefix):
     """A command of the README as the checks run it: as the user who runs
-    them, without sudo, and with `prefix` in place of /usr/local."""
-    return command.replace("sudo ", "").replace("/usr/local", prefix)
+    them, as root would without sudo, and with `prefix` in place of
+    /usr/local."""
+    return as_root(command).replace("/usr/local", prefix)
 
 
 COMMANDS = {"test-command": test_command, "prerequisites": prerequisites,

@@ -3,7 +3,9 @@
 and in altered copies, where a block more or a block moved changes nothing,
 and a command shown twice or not at all is an error, never another command.
 """
+import json
 import os
+import re
 import sys
 
 # The tests write nothing into the source tree, compiled modules neither.
@@ -42,14 +44,60 @@ def main():
         print(f"{'ok' if ok else 'FAIL'}: {what}: "
               f"{found if found is not None else 'error: ' + said}")
         failed += not ok
+    # Root runs every line without its first word sudo: sudo stands at the
+    # start of a line or nowhere, and within a line it is an error.
+    sudo = [line for line in readme.shell_lines(text) if "sudo" in line]
+    for line in sudo:
+        readme.as_root(line)
+    try:
+        readme.as_root("xargs -d '\\n' sudo rm -f -- < manifest")
+        print("FAIL: sudo within a line is taken")
+        failed += 1
+    except readme.ReadmeError as error:
+        print(f"ok: sudo within a line: {error}")
+    print(f"ok: {len(sudo)} lines with sudo, each at its start")
+    # The CMake that the README names is the one that the build and its
+    # presets require.
+    lists = open(os.path.join(os.path.dirname(readme.README),
+                              "CMakeLists.txt")).read()
+    presets = json.load(open(os.path.join(os.path.dirname(readme.README),
+                                          "CMakePresets.json")))
+    need = presets["cmakeMinimumRequired"]
+    wanted = [f"{need['major']}.{need['minor']}",
+              re.search(r"cmake_minimum_required\(VERSION (\d+\.\d+)",
+                        lists).group(1)]
+    named = re.findall(r"\bCMake (\d+\.\d+) or later", text)
+    ok = len(named) == 1 and wanted == named * 2
+    print(f"{'ok' if ok else 'FAIL'}: the README names CMake {named}, the "
+          f"presets and CMakeLists.txt need {wanted}")
+    failed += not ok
+    # The package table has a row for each package build of the presets,
+    # and each has a workflow, which the row's command runs.
+    configure = {c["name"]: c for c in presets["configurePresets"]}
+
+    def bases(name):
+        inherits = configure[name].get("inherits", [])
+        inherits = [inherits] if isinstance(inherits, str) else inherits
+        return {name}.union(*[bases(base) for base in inherits])
+    builds = {name for name, c in configure.items()
+              if not c.get("hidden") and "release" in bases(name)}
+    flows = {w["name"] for w in presets.get("workflowPresets", [])}
+    table = set(readme.packages(text))
+    ok = bool(builds) and table == builds and builds <= flows
+    print(f"{'ok' if ok else 'FAIL'}: the package table's rows "
+          f"{sorted(table)}; the package builds {sorted(builds)}, of which "
+          f"{sorted(builds - flows)} have no workflow preset")
+    failed += not ok
     readers = ["prerequisites", "build_command", "install", "remove",
                "tarball_steps", "tarball_copy", "tarball_remove"]
     for name in readers:
         print(f"ok: {name}: {getattr(readme, name)(text).splitlines()[0]}")
     if failed:
         return 1
-    print(f"passed: {len(cases)} READMEs read, and {len(readers)} more "
-          "commands found")
+    print(f"passed: {len(cases)} READMEs read, {len(readers)} more "
+          f"commands found, {len(sudo)} lines with sudo at their start, "
+          f"the CMake version as the build needs it, and {len(table)} "
+          "package rows as the presets have them")
     return 0
 
 

@@ -32,6 +32,7 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(SOURCE, "tests"))
 import readme  # noqa: E402
+from doc_examples import unroff  # noqa: E402
 PROGRAM = {"deb": "./usr/bin/rfcalc", "tgz": "{top}/bin/rfcalc",
            "zip": "{top}/bin/rfcalc.exe"}
 
@@ -495,16 +496,28 @@ def check_windows_session(package, wine):
                  if line.startswith("  ") and " | " in line]
         if len(shown) != 1:
             raise Failed(f"--help shows {len(shown)} piped sessions, not one")
-        # (what is run, what it must print)
-        runs = [(shown[0], "Lambda/2    20.3 m\r\n")]
+        # (what is run, what it must print, the status it must end with)
+        runs = [(shown[0], "Lambda/2    20.3 m\r\n", 0)]
         blocks = readme.bat_blocks(text)
         if not blocks:
             raise Failed("README.md shows no Command Prompt block")
         for block in blocks:
             runs.append((block, "Usage: rfcalc [--help | --version]"
                          if "--help" in block else
-                         "rfcalc - kalkulator krotkofalowca"))
-        for at, (commands, wanted) in enumerate(runs):
+                         "rfcalc - kalkulator krotkofalowca", 0))
+        # The manual's PowerShell form for plain lines of standard error:
+        # what it hands to cmd /c, which Command Prompt runs.
+        joined = [re.search(r"^cmd /c '([^']+)'", unroff(line)).group(1)
+                  for line in open(os.path.join(SOURCE, "doc/rfcalc.1"),
+                                   encoding="utf-8").read().splitlines()
+                  if line.startswith("cmd /c ")]
+        if not joined:
+            raise Failed("doc/rfcalc.1 shows no cmd /c form")
+        for command in joined:
+            runs.append((command + "\nexit /b %errorlevel%",
+                         "rfcalc: unrecognized argument '7.1'\r\n"
+                         "Try 'rfcalc --help' for more information.\r\n", 2))
+        for at, (commands, wanted, status) in enumerate(runs):
             batch = os.path.join(folder, f"run{at}.bat")
             with open(batch, "w", newline="\r\n") as file:
                 file.write("@echo off\n" + commands + "\n")
@@ -512,7 +525,7 @@ def check_windows_session(package, wine):
                                  cwd=folder, stdout=subprocess.PIPE,
                                  stdin=subprocess.DEVNULL)
             said = ran.stdout.decode("latin-1")
-            if ran.returncode != 0 or wanted not in said or \
+            if ran.returncode != status or wanted not in said or \
                     "not recognized" in said or "File not found" in said:
                 raise Failed(f"Command Prompt ran {commands!r}, which ended "
                              f"with {ran.returncode}, printing:\n{said}")
