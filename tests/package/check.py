@@ -532,7 +532,7 @@ def check_windows_session(package, wine):
             print(f"Command Prompt, in {top(package)}:\n{commands}\n"
                   f"  -> {said.splitlines()[0] if said else ''}")
     print(f"passed: {len(runs)} Command Prompt runs, the session of --help "
-          "and the README's blocks")
+          "and the README's blocks, and the manual's cmd /c form")
 
 
 def check_tarball_steps(package):
