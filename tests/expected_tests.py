@@ -227,8 +227,10 @@ def inventory(*more):
     unlisted = [name for name in defined if name not in named]
     if unlisted:
         problems.append(f"no build runs {', '.join(unlisted)}: register it "
-                        "(tests/CMakeLists.txt, tests/package/CMakeLists.txt) "
-                        "and record the lists of the builds that run it")
+                        "where it is not (tests/CMakeLists.txt, "
+                        "tests/package/CMakeLists.txt), and record the lists "
+                        "of the builds that run it (tests/expected_tests.py "
+                        "record BUILD_DIR)")
     text = open(os.path.join(SOURCE, "CONTRIBUTING.md"),
                 encoding="utf-8").read()
     # (the table's heading row, its column, what the lists hold for it)
