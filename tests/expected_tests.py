@@ -173,9 +173,15 @@ def package_checks():
 
 
 def sessions():
-    return [f"Session.{os.path.basename(out)[:-4]}" for out in
-            sorted(glob.glob(os.path.join(TESTS, "sessions", "*.out")))
-            if "<clear>" not in open(out, encoding="latin-1").read()]
+    """The sessions that the program runs: those of sessions/ whose output
+    marks no clearing, and those of sessions/libcxx/ (as Session.libcxx.NAME)."""
+    found = []
+    for folder, prefix in [("", ""), ("libcxx", "libcxx.")]:
+        for out in sorted(glob.glob(os.path.join(TESTS, "sessions", folder,
+                                                 "*.out"))):
+            if "<clear>" not in open(out, encoding="latin-1").read():
+                found.append(f"Session.{prefix}{os.path.basename(out)[:-4]}")
+    return found
 
 
 def table(text, heading, column):
