@@ -3,9 +3,9 @@
 the README (its first paragraph, its table of codes, its table of the Polish
 texts), --help as Linux and Windows show it, the package's description in
 the build and in the package check's expectation, the manual's menu codes
-and its Formulas. The menu is taken from the program itself; the words that name each
-screen in English from tests/calculations.txt, which must have a line for
-every screen of the menu and for no other.
+and its Formulas. The menu is taken from the program itself; the words that
+name each screen in English from tests/calculations.txt, which must have a
+line for every screen of the menu and for no other.
 
 Usage: calculations_test.py PROGRAM ['TITLE = WORDS']
   A line more, as tests/calculations.txt would have it, for a program whose
@@ -21,6 +21,12 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 def read(path):
     return open(os.path.join(SOURCE, path), encoding="utf-8").read()
+
+
+def section(text, heading):
+    """The part of the manual page `text` under the subsection `heading`."""
+    text = text[text.find(f".SS {heading}"):]
+    return text[:text.find("\n.SS ", 1)]
 
 
 def flat(text):
@@ -86,13 +92,10 @@ def main(program, *more):
     codes = set(re.findall(r"^\| (\d+) \|", readme, re.M))
     polish = set(re.findall(r"^\| (.+?) \| .+ \|$", readme, re.M))
     manual = read("doc/rfcalc.1")
-    manual = manual[manual.find(".SS Menu codes"):]
-    manual = manual[:manual.find("\n.SS ", 1)]
     manual_codes = dict(re.findall(r"^\.TP\n\.B (\d+)\n(.*?)(?=^\.TP|^\.PP|"
-                                   r"^\.S[SH])", manual, re.M | re.S))
-    formulas = read("doc/rfcalc.1")
-    formulas = formulas[formulas.find(".SS Formulas"):]
-    formulas = formulas[:formulas.find("\n.SS ", 1)]
+                                   r"^\.S[SH])", section(manual, "Menu codes"),
+                                   re.M | re.S))
+    formulas = section(manual, "Formulas")
     texts = lists()
     named = 0
     for code, title in screens:

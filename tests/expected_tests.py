@@ -10,8 +10,9 @@ one that it gained, fails here until the list is recorded anew.
 The lists together must name every test that the sources define: each
 recorded session, each GoogleTest case of tests/*_test.cc, each check of
 tests/package/check.py; tests/formulas_test.cc must call every function of
-calc/formulas.h, and the screen tests must type every code of kScreens. CONTRIBUTING.md's tables of labels, of must-reject
-runs and of package checks must name exactly those of the lists.
+calc/formulas.h, and the screen tests must type every code of kScreens.
+CONTRIBUTING.md's tables of labels, of must-reject runs and of package
+checks must name exactly those of the lists.
 
 Usage: expected_tests.py check BUILD_DIR CTEST LIST [--without NAME]
                                                     [--with NAME]

@@ -58,10 +58,9 @@ def main():
     print(f"ok: {len(sudo)} lines with sudo, each at its start")
     # The CMake that the README names is the one that the build and its
     # presets require.
-    lists = open(os.path.join(os.path.dirname(readme.README),
-                              "CMakeLists.txt")).read()
-    presets = json.load(open(os.path.join(os.path.dirname(readme.README),
-                                          "CMakePresets.json")))
+    source = os.path.dirname(readme.README)
+    lists = open(os.path.join(source, "CMakeLists.txt")).read()
+    presets = json.load(open(os.path.join(source, "CMakePresets.json")))
     need = presets["cmakeMinimumRequired"]
     wanted = [f"{need['major']}.{need['minor']}",
               re.search(r"cmake_minimum_required\(VERSION (\d+\.\d+)",
