@@ -97,12 +97,22 @@ def commands_shown(path):
     return sum(len(re.findall(r"^ *\$ ", block, re.M)) for block in found)
 
 
+def git(*arguments):
+    """What git says, or None where it fails or is not installed (a source
+    tarball, unpacked where there is no git)."""
+    try:
+        said = subprocess.run(["git", *arguments], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    except OSError:
+        return None
+    return said.stdout if said.returncode == 0 else None
+
+
 def project_pages(source):
     """The files of the project at `source` that show an rfcalc command."""
-    tracked = subprocess.run(["git", "-C", source, "ls-files", "-z"],
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    if tracked.returncode == 0:
-        files = tracked.stdout.decode().split("\0")
+    tracked = git("-C", source, "ls-files", "-z")
+    if tracked is not None:
+        files = tracked.split("\0")
     else:
         files = [os.path.relpath(os.path.join(root, name), source)
                  for root, dirs, names in os.walk(source)
@@ -129,13 +139,11 @@ def main():
         pages = project_pages(source)
         # Counted again by git, apart from project_pages(), so that a page
         # that it leaves out by a slip fails here.
-        counted = subprocess.run(
-            ["git", "-C", source, "grep", "-c", "-E", r"^ *\$ .*\brfcalc\b",
-             "--", ".", ":!tests/fixtures"], stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL, text=True)
-        if counted.returncode == 0:
+        counted = git("-C", source, "grep", "-c", "-E",
+                      r"^ *\$ .*\brfcalc\b", "--", ".", ":!tests/fixtures")
+        if counted is not None:
             by_git = sum(int(line.rsplit(":", 1)[1])
-                         for line in counted.stdout.split())
+                         for line in counted.split())
             ours = sum(len(re.findall(r"^ *\$ .*\brfcalc\b",
                                       open(page, encoding="utf-8").read(),
                                       re.M)) for page in pages)
