@@ -16,7 +16,10 @@ include(GNUInstallDirs)
 # it, which the .deb takes and its checks expect.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
   OUTPUT_VARIABLE RFCALC_TARGET OUTPUT_STRIP_TRAILING_WHITESPACE
-  COMMAND_ERROR_IS_FATAL ANY)
+  RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -dumpmachine: ${failed}")
+endif()
 set(RFCALC_DEB_ARCH "")
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   find_program(RFCALC_DPKG_ARCHITECTURE dpkg-architecture)

@@ -9,6 +9,14 @@ Usage: readme.py test-command
        readme.py prerequisites | build-command
          the install of what the first command needs, and the first command,
          which builds rfcalc and starts it
+       readme.py older-build-command
+         the command for a CMake too old for the first command's presets
+       readme.py older-cmake-says VERSION
+         what the README says that CMake VERSION answers to the first command
+       readme.py tests-of-the-build
+         the command that runs the tests of the first command's build
+       readme.py install | remove
+         the install of that build into /usr/local, and its removal
        readme.py deb-steps
          the lines that install the .deb with apt and remove it
        readme.py package PRESET
@@ -81,6 +89,28 @@ def build_command(text):
     """The first command: it builds the default preset and starts rfcalc."""
     return the_line(text, r"\bcmake --preset default\b.*build/default/rfcalc$",
                     "commands that build and start rfcalc")
+
+
+def older_build_command(text):
+    """The command for an older CMake: it builds with no preset into the
+    first command's folder and starts rfcalc."""
+    return the_line(text, r"\bcmake -S \. -B build/default\b.*"
+                    r"build/default/rfcalc$",
+                    "commands that build and start rfcalc with no preset")
+
+
+def older_cmake_says(text, version):
+    """What CMake `version` answers to the first command, as the README
+    quotes it (CMake VERSION with `TEXT`): the parts between its ` ... `."""
+    said = the_one(re.findall(r"\bCMake " + re.escape(version) +
+                              r" with `([^`]+)`", " ".join(text.split())),
+                   f"answers of CMake {version} to the first command")
+    return said.split(" ... ")
+
+
+def tests_of_the_build(text):
+    return the_line(text, r"\bcd build/default && ctest\b",
+                    "commands that run the tests of build/default")
 
 
 def install(text):
@@ -165,7 +195,10 @@ def run_here(command, prefix):
 
 
 COMMANDS = {"test-command": test_command, "prerequisites": prerequisites,
-            "build-command": build_command, "deb-steps": deb_steps}
+            "build-command": build_command,
+            "older-build-command": older_build_command,
+            "tests-of-the-build": tests_of_the_build, "install": install,
+            "remove": remove, "deb-steps": deb_steps}
 
 
 def main(argv):
@@ -175,6 +208,8 @@ def main(argv):
             print(COMMANDS[argv[0]](text))
         elif len(argv) == 2 and argv[0] == "package":
             print(package(text, argv[1]))
+        elif len(argv) == 2 and argv[0] == "older-cmake-says":
+            print("\n".join(older_cmake_says(text, argv[1])))
         else:
             print(__doc__, file=sys.stderr)
             return 2

@@ -56,19 +56,34 @@ def main():
     except readme.ReadmeError as error:
         print(f"ok: sudo within a line: {error}")
     print(f"ok: {len(sudo)} lines with sudo, each at its start")
-    # The CMake that the README names is the one that the build and its
-    # presets require.
+    # The CMakes that the README names are those that the build needs: the
+    # presets' for the first command, which CMakeLists.txt names too, and
+    # the plain build's for the command for an older one, up to the last
+    # release before the presets'.
     source = os.path.dirname(readme.README)
     lists = open(os.path.join(source, "CMakeLists.txt")).read()
+    requirements = open(os.path.join(source, "cmake",
+                                     "requirements.cmake")).read()
     presets = json.load(open(os.path.join(source, "CMakePresets.json")))
     need = presets["cmakeMinimumRequired"]
-    wanted = [f"{need['major']}.{need['minor']}",
-              re.search(r"cmake_minimum_required\(VERSION (\d+\.\d+)",
-                        lists).group(1)]
-    named = re.findall(r"\bCMake (\d+\.\d+) or later", text)
-    ok = len(named) == 1 and wanted == named * 2
-    print(f"{'ok' if ok else 'FAIL'}: the README names CMake {named}, the "
-          f"presets and CMakeLists.txt need {wanted}")
+    flat = " ".join(text.split())
+    newer = [f"{need['major']}.{need['minor']}",
+             re.search(r"set\(RFCALC_PRESETS_CMAKE (\d+\.\d+)\)",
+                       requirements).group(1)]
+    named = re.findall(r"\bCMake (\d+\.\d+) or later", flat)
+    ok = len(named) == 1 and newer == named * 2
+    print(f"{'ok' if ok else 'FAIL'}: the README names CMake {named} for the "
+          f"presets, which need {newer[0]}, and cmake/requirements.cmake "
+          f"{newer[1]}")
+    failed += not ok
+    older = [re.search(r"cmake_minimum_required\(VERSION (\d+\.\d+)\.\.\.",
+                       lists).group(1),
+             f"{need['major']}.{need['minor'] - 1}"]
+    named = re.findall(r"\bWith CMake (\d+\.\d+) to (\d+\.\d+)", flat)
+    ok = len(named) == 1 and list(named[0]) == older
+    print(f"{'ok' if ok else 'FAIL'}: the README names CMake {named} for the "
+          f"command for an older one, CMakeLists.txt and the presets "
+          f"{older}")
     failed += not ok
     # The package table has a row for each package build of the presets,
     # and each has a workflow, which the row's command runs.
@@ -87,7 +102,8 @@ def main():
           f"{sorted(table)}; the package builds {sorted(builds)}, of which "
           f"{sorted(builds - flows)} have no workflow preset")
     failed += not ok
-    readers = ["prerequisites", "build_command", "install", "remove",
+    readers = ["prerequisites", "build_command", "older_build_command",
+               "tests_of_the_build", "install", "remove",
                "tarball_steps", "tarball_copy", "tarball_remove"]
     for name in readers:
         print(f"ok: {name}: {getattr(readme, name)(text).splitlines()[0]}")
@@ -95,7 +111,7 @@ def main():
         return 1
     print(f"passed: {len(cases)} READMEs read, {len(readers)} more "
           f"commands found, {len(sudo)} lines with sudo at their start, "
-          f"the CMake version as the build needs it, and {len(table)} "
+          f"the CMake versions as the build needs them, and {len(table)} "
           "package rows as the presets have them")
     return 0
 
