@@ -7,18 +7,26 @@ what those conditions gave it, recorded and reviewed as a diff, as CMake's
 own tests keep their expected output. A test that a configuration lost, or
 one that it gained, fails here until the list is recorded anew.
 
-The lists together must name every test that the sources define: each
-recorded session, each GoogleTest case of tests/*_test.cc, each check of
-tests/package/check.py; tests/formulas_test.cc must call every function of
-calc/formulas.h, and the screen tests must type every code of kScreens.
-CONTRIBUTING.md's tables of labels, of must-reject runs and of package
-checks must name exactly those of the lists.
+The tests that the sources define come in families: the recorded
+sessions, the GoogleTest cases of tests/*_test.cc, the checks of
+tests/package/check.py. A list records each test of a family that its build
+runs, and, as "# not run here: NAME", each one that it does not; so a test
+added to the sources leaves every list that runs its family stale, and the
+inventory, which the ci build runs, names each. The lists together must run
+every test that the sources define; tests/formulas_test.cc must call every
+function of calc/formulas.h, and the screen tests must type every code of
+kScreens. CONTRIBUTING.md's tables of labels, of must-reject runs and of
+package checks must name exactly those of the lists. No test preset filters
+a build's tests: what a build runs is what it registers.
 
 Usage: expected_tests.py check BUILD_DIR CTEST LIST [--without NAME]
                                                     [--with NAME]
          the build's tests against LIST; --with and --without change the
          list as read, for the runs that must be rejected. With
          RFCALC_RECORD=1 set, LIST is first written from the build.
+       expected_tests.py record
+         builds each preset that has a list and a build folder, and writes
+         its list from the build; names each list that it could not write
        expected_tests.py record BUILD_DIR [CTEST]
          writes the list of the build's preset from the build
        expected_tests.py inventory [SOURCE...]
@@ -61,6 +69,9 @@ def built(build_dir, ctest):
     return found
 
 
+NOT_RUN = "# not run here: "
+
+
 def read_list(path):
     """{name: labels} of a list file."""
     tests = {}
@@ -69,6 +80,39 @@ def read_list(path):
             name, _, labels = line.partition(" ")
             tests[name] = labels
     return tests
+
+
+def read_not_run(path):
+    """The tests of the sources that the list's build does not run."""
+    return {line[len(NOT_RUN):]
+            for line in open(path, encoding="utf-8").read().splitlines()
+            if line.startswith(NOT_RUN)}
+
+
+def runs(names, test):
+    """Whether `names` run `test`, on one processor or on each of several
+    (Session.every_screen.arm1176)."""
+    return test in names or any(name.startswith(test + ".")
+                                for name in names)
+
+
+def families():
+    """{family: the tests of it that the sources define}."""
+    return {
+        "session": sessions(),
+        "GoogleTest case": [
+            case for case in gtest_cases(glob.glob(os.path.join(
+                TESTS, "*_test.cc"))) if not case.startswith(NOT_ON_THEIR_OWN)],
+        "package check": package_checks(),
+    }
+
+
+def not_run(names):
+    """The tests of each family that `names` runs any of, which it does not
+    run itself."""
+    return sorted(test for tests in families().values()
+                  if any(runs(names, test) for test in tests)
+                  for test in tests if not runs(names, test))
 
 
 def cache(build_dir, variable):
@@ -96,7 +140,56 @@ def record(build_dir, ctest="ctest", path=None):
                   "record, reviewed as a diff.\n")
         for name in sorted(tests):
             out.write(f"{name} {tests[name][0]}\n")
+        for name in not_run(set(tests)):
+            out.write(f"{NOT_RUN}{name}\n")
     print(f"recorded {len(tests)} tests in {os.path.relpath(path, SOURCE)}")
+
+
+def presets():
+    """{configure preset: its build folder}, as CMakePresets.json has them."""
+    configure = {preset["name"]: preset for preset in json.load(open(
+        os.path.join(SOURCE, "CMakePresets.json")))["configurePresets"]}
+
+    def binary_dir(name):
+        preset = configure[name]
+        if "binaryDir" in preset:
+            return preset["binaryDir"]
+        bases = preset.get("inherits", [])
+        for base in [bases] if isinstance(bases, str) else bases:
+            found = binary_dir(base)
+            if found:
+                return found
+        return None
+    return {name: binary_dir(name).replace("${sourceDir}", SOURCE)
+            .replace("${presetName}", name) for name in configure
+            if binary_dir(name)}
+
+
+def record_all():
+    """Every list whose preset has a build folder, built first, so that the
+    GoogleTest cases are found in the suite as it is now."""
+    folders = presets()
+    missed = []
+    for path in sorted(glob.glob(os.path.join(LISTS, "*.tests"))):
+        preset = os.path.basename(path)[:-len(".tests")]
+        folder = folders.get(preset)
+        if not folder or not os.path.exists(os.path.join(folder,
+                                                         "CMakeCache.txt")):
+            missed.append(f"{preset} (no build: cmake --preset {preset}, "
+                          "then record again)")
+            continue
+        built_now = subprocess.run(["cmake", "--build", "--preset", preset],
+                                   cwd=SOURCE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, text=True)
+        if built_now.returncode != 0:
+            print(built_now.stdout[-3000:])
+            missed.append(f"{preset} (its build failed: cmake --build "
+                          f"--preset {preset})")
+            continue
+        record(folder, "ctest", path)
+    for preset in missed:
+        print(f"not recorded: {preset}")
+    return 1 if missed else 0
 
 
 def check(build_dir, ctest, path, *changes):
@@ -147,7 +240,9 @@ def check(build_dir, ctest, path, *changes):
         print(f"Where the build is right (a test added or moved on "
               f"purpose), record the list anew and read its diff:\n"
               f"  tests/expected_tests.py record {build_dir}\n"
-              f"  git diff {shown}")
+              f"  git diff {shown}\n"
+              f"(tests/expected_tests.py record alone records every list "
+              f"whose build is there)")
         return 1
     print(f"passed: {len(wanted)} tests, with their labels, as {shown} "
           "lists them; none may skip")
@@ -231,13 +326,51 @@ def inventory(*more):
             problems.append(f"screen {code} ({screen}) has no case in "
                             "tests/rf_screens_test.cc or "
                             "tests/conversion_screens_test.cc: add them")
-    unlisted = [name for name in defined if name not in named]
-    if unlisted:
-        problems.append(f"no build runs {', '.join(unlisted)}: register it "
-                        "where it is not (tests/CMakeLists.txt, "
-                        "tests/package/CMakeLists.txt), and record the lists "
-                        "of the builds that run it (tests/expected_tests.py "
-                        "record BUILD_DIR)")
+    # What to do where no build runs a test, by its family.
+    advice = {
+        "session": "every build finds the sessions by themselves: record "
+                   "every list",
+        "GoogleTest case": "every build with GoogleTest runs each case by "
+                           "itself (ci, ci-sanitize): record their lists",
+        "package check": "register it in tests/package/CMakeLists.txt under "
+                         "the conditions of the builds that have it, and "
+                         "record their lists",
+    }
+    for family, tests in families().items():
+        if family == "GoogleTest case":
+            tests = [case for case in gtest_cases(sources)
+                     if not case.startswith(NOT_ON_THEIR_OWN)]
+        unlisted = [name for name in tests if not runs(named, name)]
+        if unlisted:
+            problems.append(f"no build runs the {family} "
+                            f"{', '.join(unlisted)}: {advice[family]} "
+                            "(tests/expected_tests.py record)")
+    # Each list runs, or records as not run, every test of each family that
+    # it runs any of: a test added since the list was recorded is in
+    # neither.
+    for path in lists:
+        names, left = set(read_list(path)), read_not_run(path)
+        stale = [test for tests in families().values()
+                 if any(runs(names, test) for test in tests)
+                 for test in tests if not runs(names, test)
+                 and test not in left]
+        if stale:
+            preset = os.path.basename(path)[:-len(".tests")]
+            problems.append(
+                f"tests/expected/{preset}.tests neither runs nor leaves out "
+                f"{', '.join(stale)}, which the sources define: build the "
+                f"preset {preset} and record its list "
+                f"(cmake --preset {preset}, then tests/expected_tests.py "
+                "record)")
+    # When a test runs is stated by the conditions that register it alone:
+    # a test preset that filters would run less than the list says.
+    test_presets = json.load(open(os.path.join(SOURCE, "CMakePresets.json"),
+                                  encoding="utf-8"))["testPresets"]
+    for preset in test_presets:
+        if "filter" in preset:
+            problems.append(f"the test preset {preset['name']} filters its "
+                            "build's tests: leave a test out where "
+                            "tests/CMakeLists.txt registers it instead")
     text = open(os.path.join(SOURCE, "CONTRIBUTING.md"),
                 encoding="utf-8").read()
     # (the table's heading row, its column, what the lists hold for it)
@@ -270,6 +403,8 @@ def main(argv):
     try:
         if len(argv) >= 4 and argv[0] == "check":
             return check(*argv[1:])
+        if argv == ["record"]:
+            return record_all()
         if len(argv) in (2, 3) and argv[0] == "record":
             record(*argv[1:])
             return 0
