@@ -3,9 +3,11 @@
 #include <ostream>
 
 #ifdef _WIN32
-#include <io.h>
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
-#include <cstdio>
 #include <cstdlib>
 #else
 #include <unistd.h>
@@ -25,7 +27,13 @@ void ClearWindowsConsole(std::ostream& out) {
   std::system("cls");  // the result does not matter: a cleared console or not
 }
 
-bool StandardOutputIsConsole() { return _isatty(_fileno(stdout)) != 0; }
+// A console is what GetConsoleMode accepts: _isatty would also take any
+// other character device, NUL among them, and start "cls" for output that
+// no one sees.
+bool StandardOutputIsConsole() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
 
 #else
 

@@ -42,18 +42,18 @@ TEST(ConversionScreenTest, Examples) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Session(std::string(c.typed) + " q"),
-              Menus(2) + Screen(c.typed[0], c.body))
+              Menus(2) + Screen(CodeOf(c.typed), c.body))
         << c.typed;
   }
 }
 
 TEST(ConversionScreenTest, WordAfterAMissingGaugeIsTheNextChoice) {
   const std::string missing =
-      Screen('6', "Podanej wartosci AWG= 15 nie znaleziono. Wprowadz inna.\n");
+      Screen("6", "Podanej wartosci AWG= 15 nie znaleziono. Wprowadz inna.\n");
   EXPECT_EQ(Session("6 15 22 q"), Menus(2) + missing + kMenu);
   EXPECT_EQ(Session("6 15 6 22 q"),
             Menus(2) + missing + kMenu +
-                Screen('6',
+                Screen("6",
                        "Podanej wartosci AWG= 22 odpowiada srednica= "
                        "0.65mm\n"));
   // A failed read ends the screen and its word is the choice.
@@ -68,7 +68,7 @@ TEST(CharacterCodeTest, AllCodesFromOneTo255AsRawBytes) {
     rows += std::to_string(code) + "   " + static_cast<char>(code) + "\n";
   }
   const std::string out = Session("99 q");
-  EXPECT_EQ(out, Menus(2) + "kod ASCII\n" + rows + kOtherClosing);
+  EXPECT_EQ(out, Menus(2) + Screen("99", "kod ASCII\n" + rows));
   // Code 10 is a line break of its own after the row's; 255 is one byte.
   EXPECT_NE(out.find("\n9   \t\n10   \n\n11   \v\n"), std::string::npos);
   EXPECT_NE(out.find("\n13   \r\n"), std::string::npos);

@@ -73,7 +73,7 @@ Nacisnij ( q ), aby wyjsc z programu lub ( n ), aby rozpoczac nowe obliczenia
 }
 
 TEST(LoopTest, CodeAtAClosingPromptRunsThatScreenAtOnce) {
-  const std::string transformer_50_200 = Screen('3', R"(
+  const std::string transformer_50_200 = Screen("3", R"(
 Dla danych: impedancja Z1= 50ohm, oraz impedancja Z2 = 200ohm
 
 Impedancja falowa linii zasilajacej wynosi: 100 ohm
@@ -86,7 +86,7 @@ Impedancja falowa linii zasilajacej wynosi: 100 ohm
 TEST(FailedReadTest, AWordThatIsNoNumberEndsTheScreenAndBecomesTheChoice) {
   // Screen 1's first prompt alone, and both of its prompts.
   const std::string f_prompt = "Podaj czestotliwosc w MHz\n";
-  const std::string both = Prompts('1');
+  const std::string both = Prompts("1");
   // The word is read as the choice: no code brings the menu back ...
   EXPECT_EQ(Session("1 abc"), Menus(2) + f_prompt + kMenu);
   EXPECT_EQ(Session("1 7.1 n"), Menus(2) + both + kMenu);
@@ -95,9 +95,9 @@ TEST(FailedReadTest, AWordThatIsNoNumberEndsTheScreenAndBecomesTheChoice) {
   EXPECT_EQ(Session("1 q7"), Menus(2) + f_prompt + kMenu);
   EXPECT_EQ(
       Session("7 x 7 30 q"),
-      Menus(2) + Prompts('7') + Menus(2) +
+      Menus(2) + Prompts("7") + Menus(2) +
           Screen(
-              '7',
+              "7",
               R"(Podanemu poziomowi= 30dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
 
 Moc= 1W
@@ -105,12 +105,12 @@ wartosc skuteczna napiecia Usk= 7.071V
 wartosc maksymalna napiecia Um= 10V
 )"));
   // What follows a number in the same word stays for the next read.
-  EXPECT_EQ(Session("2 450.5 q"), Menus(2) + Screen('2', R"(
+  EXPECT_EQ(Session("2 450.5 q"), Menus(2) + Screen("2", R"(
 Dla danych: impedancja = 450ohm, srednica drutu = 0.5mm
 
 Odleglosc miedzy srodkami przewodow drabinki wynosi: 10.6 mm
 )"));
-  EXPECT_EQ(Session("3 50q"), Menus(2) + Prompts('3'));
+  EXPECT_EQ(Session("3 50q"), Menus(2) + Prompts("3"));
 }
 
 TEST(FailedReadTest, NumbersOutOfRangeEndTheScreen) {
@@ -120,8 +120,8 @@ TEST(FailedReadTest, NumbersOutOfRangeEndTheScreen) {
             Menus(2) + "Podaj impedancje Z1\n" + kMenu);
   EXPECT_EQ(Session("2 -99999999999 q"),
             Menus(2) + "Podaj impedancje drabinki w Ohm'ach:\n");
-  EXPECT_EQ(Session("4 1e999 n q"), Menus(2) + Prompts('4') + kMenu);
-  EXPECT_EQ(Session("7 -1e999 q"), Menus(2) + Prompts('7'));
+  EXPECT_EQ(Session("4 1e999 n q"), Menus(2) + Prompts("4") + kMenu);
+  EXPECT_EQ(Session("7 -1e999 q"), Menus(2) + Prompts("7"));
 }
 
 // Cutting a session short at any word ends the run with a prefix of the whole
@@ -137,7 +137,7 @@ TEST(FailedReadTest, EndOfInputAnywhereEndsTheProgram) {
     EXPECT_EQ(whole.compare(0, out.size(), out), 0) << typed.substr(0, cut);
     EXPECT_EQ(out.back(), '\n') << typed.substr(0, cut);
   }
-  EXPECT_EQ(Session("1 7.1"), Menus(2) + Prompts('1'));
+  EXPECT_EQ(Session("1 7.1"), Menus(2) + Prompts("1"));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #     session-crlf NAME  the same, typed with CR LF line ends, as a file saved
 #                        by a Windows editor;
 #     arguments VERSION  the answers to the command-line arguments;
-#     failed-streams -   a full output, a closed output, a closed input.
+#     failed-streams -   a full output, a closed output, a closed input;
+#     clearing -         (Windows) "cls" started for a console only.
 #   RULES says where this platform's output may differ (a comma-separated
 #   list; "-" for none): unsigned-nan, crlf, windows-help. They are chosen in
 #   tests/CMakeLists.txt.
@@ -190,6 +191,32 @@ There is NO WARRANTY, to the extent permitted by law.
     "${program[@]}" >"$work/out" 2>"$work/err" <&- || status=$?
     [ "$status" = 1 ] || fail "closed input: exit status $status"
     grep -qF "rfcalc: read error: " "$work/err" || fail "closed input: standard error is '$(cat "$work/err")'"
+    ;;
+
+  clearing)
+    # rfcalc clears with "cls" only where standard output is a console: not
+    # for NUL or another character device (/dev/null under wine), nor for a
+    # file. wine's trace of the processes it starts shows each
+    # "cmd.exe /c cls"; on a terminal (script's), which wine makes a
+    # console, they show, so the trace is seen to work.
+    printf '4 10 q\n' >"$work/in"
+    starts() {
+      grep -c 'CreateProcessInternalW .*cmdline L".*cmd\.exe /c cls"' "$1" || true
+    }
+    for to in /dev/null "$work/out"; do
+      status=0
+      WINEDEBUG=trace+process "${program[@]}" <"$work/in" >"$to" 2>"$work/trace" || status=$?
+      looked=$((looked + 1))
+      [ "$status" = 0 ] || fail "output to $to: exit status $status"
+      [ "$(starts "$work/trace")" = 0 ] || fail "output to $to: cls started $(starts "$work/trace") times"
+    done
+    status=0
+    script -q -e -c "WINEDEBUG=trace+process $(printf '%q ' "${program[@]}") <'$work/in' 2>'$work/trace'" \
+      /dev/null >/dev/null || status=$?
+    looked=$((looked + 1))
+    [ "$status" = 0 ] || fail "on a terminal: exit status $status"
+    [ "$(starts "$work/trace")" = 3 ] ||
+      fail "on a terminal: cls started $(starts "$work/trace") times, not 3 (the menu twice and the screen)"
     ;;
 
   *)

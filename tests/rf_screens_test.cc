@@ -206,7 +206,7 @@ wartosc maksymalna napiecia Um= 1.31V
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Session(std::string(c.typed) + " q"),
-              Menus(2) + Screen(c.typed[0], c.body))
+              Menus(2) + Screen(CodeOf(c.typed), c.body))
         << c.typed;
   }
 }

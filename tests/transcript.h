@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "console/clear_console.h"
 #include "console/dialogue.h"
@@ -53,36 +54,37 @@ inline std::string Menus(int count) {
   return menus;
 }
 
+// The code that `typed` starts with: its first word, a screen's code.
+inline std::string_view CodeOf(std::string_view typed) {
+  return typed.substr(0, typed.find(' '));
+}
+
 // The prompts of screen `code`, as they stand before the typed values.
-inline std::string Prompts(char code) {
-  switch (code) {
-    case '1':
-      return "Podaj czestotliwosc w MHz\n"
-             "Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla "
-             "delty\n";
-    case '2':
-      return "Podaj impedancje drabinki w Ohm'ach:\n"
-             "Podaj srednice drutu w mm:\n";
-    case '3':
-      return "Podaj impedancje Z1\nPodaj impedancje Z2\n";
-    case '4':
-      return "Podaj wymiar w stopach\n";
-    case '5':
-      return "Podaj wymiar w calach\n";
-    case '6':
-      return "Podaj wartosc AWG\n";
-    case '7':
-      return "Podaj poziom dBm\n";
+inline std::string Prompts(std::string_view code) {
+  if (code == "1") {
+    return "Podaj czestotliwosc w MHz\n"
+           "Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla "
+           "delty\n";
   }
+  if (code == "2") {
+    return "Podaj impedancje drabinki w Ohm'ach:\n"
+           "Podaj srednice drutu w mm:\n";
+  }
+  if (code == "3") return "Podaj impedancje Z1\nPodaj impedancje Z2\n";
+  if (code == "4") return "Podaj wymiar w stopach\n";
+  if (code == "5") return "Podaj wymiar w calach\n";
+  if (code == "6") return "Podaj wartosc AWG\n";
+  if (code == "7") return "Podaj poziom dBm\n";
+  if (code == "99") return "";  // the table asks for nothing
   ADD_FAILURE() << "no screen " << code;
   return {};
 }
 
 // A whole screen `code`: its prompts, then `body`, what it prints after them,
 // then its closing prompt.
-inline std::string Screen(char code, const std::string& body) {
+inline std::string Screen(std::string_view code, const std::string& body) {
   const std::string closing =
-      code == '1' ? "\nNacisnij ( q ), aby wyjsc z programu lub ( n ), aby "
+      code == "1" ? "\nNacisnij ( q ), aby wyjsc z programu lub ( n ), aby "
                     "rozpoczac nowe obliczenia\n"
                   : kOtherClosing;
   return Prompts(code) + body + closing;
