@@ -1,7 +1,8 @@
 # Hardening for the Linux builds: what Debian's dpkg-buildflags gives its own
 # packages with hardening=+all, taken where the compiler takes it. It goes in
 # front of the flags that a packager passes in (CXXFLAGS, LDFLAGS), so that
-# theirs come later on the command line and win.
+# theirs come later on the command line and win over it. The build type's
+# flags and the targets' options come after both.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 

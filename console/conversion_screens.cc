@@ -14,7 +14,8 @@ void FeetToMetres(Console& console) {
   out << "Podaj wymiar w stopach" << std::endl;
   if (!ReadValue(console, feet)) return;
   out.precision(4);
-  out << "Wymiarowi: " << feet << "FT odpowiada: " << FT2M(feet) << "m"
+  const double metres = FT2M(feet);
+  out << "Wymiarowi: " << feet << "FT odpowiada: " << metres << "m"
       << std::endl;
   out << std::endl;
   out << kClosing << std::endl;
@@ -27,8 +28,9 @@ void InchesToMillimetres(Console& console) {
   out << "Podaj wymiar w calach" << std::endl;
   if (!ReadValue(console, inches)) return;
   out.precision(4);
-  out << "Wymiarowi: " << inches << "inch odpowiada: " << INCH2MM(inches)
-      << "mm" << std::endl;
+  const double millimetres = INCH2MM(inches);
+  out << "Wymiarowi: " << inches << "inch odpowiada: " << millimetres << "mm"
+      << std::endl;
   out << std::endl;
   out << kClosing << std::endl;
 }

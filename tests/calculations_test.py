@@ -26,7 +26,8 @@ def read(path):
 def section(text, heading):
     """The part of the manual page `text` under the subsection `heading`."""
     text = text[text.find(f".SS {heading}"):]
-    return text[:text.find("\n.SS ", 1)]
+    end = re.search(r"\n\.S[SH] ", text)
+    return text[:end.start()] if end else text
 
 
 def flat(text):
@@ -40,6 +41,21 @@ def menu(program):
     return [(code, title) for code, title in
             re.findall(r"^\((\w+)\) - (.*?)\r?$", shown, re.M)
             if code != "q"]
+
+
+def screens_named(paragraph):
+    """The screen codes that a paragraph of the manual names: "screen 3",
+    "screens 1 and 2", "screen 1 or 2", "screens 3 to 7"."""
+    named = set()
+    for numbers in re.findall(r"\b[Ss]creens? (\d+(?:(?:, | and | or | to )"
+                              r"\d+)*)", " ".join(paragraph.split())):
+        parts = re.split(r"(, | and | or | to )", numbers)
+        named.update(parts[::2])
+        for at in range(1, len(parts), 2):
+            if parts[at] == " to ":
+                named.update(str(code) for code in
+                             range(int(parts[at - 1]), int(parts[at + 1])))
+    return named
 
 
 def words_of(path):
@@ -120,6 +136,21 @@ def main(program, *more):
             problems.append(f"doc/rfcalc.1's Formulas has no 'Screen {code}:'"
                             " paragraph, with its formula and an example")
         named += 4
+    # The manual's Printing says how many digits each screen prints with,
+    # screen by screen: each of its paragraphs that names a screen names
+    # every one of the menu.
+    codes_of_menu = {code for code, _ in screens}
+    paragraphs = [p for p in re.split(r"^\.PP$", section(manual, "Printing"),
+                                      flags=re.M) if screens_named(p)]
+    for paragraph in paragraphs:
+        unnamed = sorted(codes_of_menu - screens_named(paragraph), key=int)
+        if unnamed:
+            problems.append(f"doc/rfcalc.1's Printing does not say how "
+                            f"screen {', '.join(unnamed)} prints, in: "
+                            f"{' '.join(paragraph.split())[:60]}...")
+    if not paragraphs:
+        problems.append("doc/rfcalc.1's Printing names no screen")
+    named += len(paragraphs)
     for problem in problems:
         print(f"FAIL: {problem}")
     if problems or not screens:

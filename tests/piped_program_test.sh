@@ -117,7 +117,15 @@ case $check in
     run
     looked=$((looked + 1))
     [ "$status" = 0 ] || fail "$name: exit status $status"
-    same_bytes "$work/expected" "$work/out" "$name: the output differs from tests/sessions/$name.out (after a deliberate change of the dialogue, record it anew as CONTRIBUTING.md's 'Recording a session' shows)"
+    # A menu line that the program lacks is a screen lost from it, which no
+    # recording mends.
+    menu_lines() { grep -a '^([0-9q]*) - ' "$1" | sort -u || true; }
+    lost=$(comm -23 <(menu_lines "$work/expected") <(menu_lines "$work/out"))
+    advice="where the dialogue was changed on purpose, record it anew as CONTRIBUTING.md's 'Recording a session' shows"
+    if [ -n "$lost" ]; then
+      advice="the program's menu lacks $lost: is its row in kScreens (console/dialogue.cc) missing?"
+    fi
+    same_bytes "$work/expected" "$work/out" "$name: the output differs from tests/sessions/$name.out ($advice)"
     has_rule crlf || err_is "" "$name"
     ;;
 

@@ -51,7 +51,9 @@ for place in README.md doc/rfcalc.1; do
     copy "$work/mutant"
     V=$version K=$k perl -i -pe \
       's/\Q$ENV{V}\E/++$n == $ENV{K} ? "0.9.0" : $&/ge' "$work/mutant/$place"
-    expect_rejected "$place" "$program" "an older version at place $k of $place"
+    # The check names the line that holds the older version.
+    line=$(grep -n 0.9.0 "$work/mutant/$place" | cut -d: -f1)
+    expect_rejected "$place:$line" "$program" "an older version at place $k of $place"
   done
 done
 copy "$work/mutant"

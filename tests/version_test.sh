@@ -12,14 +12,15 @@ set -euo pipefail
 version=$1 program=$3 status=0 places=0
 cd "$2"
 mismatch() { echo "$1 says $2, the project $version"; status=1; }
-# Each dotted version that FILE names; every one must be this one.
+# Each dotted version that FILE names; every one must be this one. A
+# mismatch is named by its file and line.
 names_version() {
-  local file=$1 found=0 name
-  while read -r name; do
+  local file=$1 found=0 line name
+  while IFS=: read -r line name; do
     found=$((found + 1))
-    [ "$name" = "$version" ] || mismatch "$file" "$name"
-  done < <(grep -oE '(^|[^0-9.])[0-9]+\.[0-9]+\.[0-9]+([^0-9.]|$)' "$file" |
-             grep -oE '[0-9]+\.[0-9]+\.[0-9]+')
+    [ "$name" = "$version" ] || mismatch "$file:$line" "$name"
+  done < <(grep -noE '(^|[^0-9.])[0-9]+\.[0-9]+\.[0-9]+([^0-9.]|$)' "$file" |
+             sed -E 's/^([0-9]+):[^0-9]*([0-9]+\.[0-9]+\.[0-9]+).*/\1:\2/')
   # A pattern that matches nothing would check nothing.
   [ "$found" -gt 0 ] || mismatch "$file" "no version"
   places=$((places + found))
