@@ -362,10 +362,38 @@ def inventory(*more):
                 f"preset {preset} and record its list "
                 f"(cmake --preset {preset}, then tests/expected_tests.py "
                 "record)")
+    # Each workflow whose build has tests (all but fuzz's, which builds no
+    # tests/) has its list, and each list is a workflow's.
+    presets_file = json.load(open(os.path.join(SOURCE, "CMakePresets.json"),
+                                  encoding="utf-8"))
+    configure = {preset["name"]: preset
+                 for preset in presets_file["configurePresets"]}
+
+    def variable(name, key):
+        preset = configure[name]
+        if key in preset.get("cacheVariables", {}):
+            return preset["cacheVariables"][key]
+        bases = preset.get("inherits", [])
+        for base in [bases] if isinstance(bases, str) else bases:
+            found = variable(base, key)
+            if found is not None:
+                return found
+        return None
+    tested = {step["name"] for flow in presets_file["workflowPresets"]
+              for step in flow["steps"] if step["type"] == "configure"
+              and variable(step["name"], "BUILD_TESTING") != "OFF"}
+    listed = {os.path.basename(path)[:-len(".tests")] for path in lists}
+    for preset in sorted(tested - listed):
+        problems.append(f"the workflow preset {preset} builds tests, but "
+                        f"tests/expected/{preset}.tests is missing: "
+                        f"cmake --preset {preset}, then "
+                        "tests/expected_tests.py record")
+    for preset in sorted(listed - tested):
+        problems.append(f"tests/expected/{preset}.tests is the list of no "
+                        "workflow preset's build: remove it")
     # When a test runs is stated by the conditions that register it alone:
     # a test preset that filters would run less than the list says.
-    test_presets = json.load(open(os.path.join(SOURCE, "CMakePresets.json"),
-                                  encoding="utf-8"))["testPresets"]
+    test_presets = presets_file["testPresets"]
     for preset in test_presets:
         if "filter" in preset:
             problems.append(f"the test preset {preset['name']} filters its "
