@@ -145,24 +145,38 @@ def record(build_dir, ctest="ctest", path=None):
     print(f"recorded {len(tests)} tests in {os.path.relpath(path, SOURCE)}")
 
 
+def read_presets():
+    """CMakePresets.json, and {name: configure preset} of it."""
+    presets = json.load(open(os.path.join(SOURCE, "CMakePresets.json"),
+                             encoding="utf-8"))
+    return presets, {preset["name"]: preset
+                     for preset in presets["configurePresets"]}
+
+
+def inherited(configure, name, pick):
+    """What `pick` finds in the configure preset `name`, else in the presets
+    it inherits from, in CMake's order; None where none has it."""
+    preset = configure[name]
+    found = pick(preset)
+    if found is not None:
+        return found
+    bases = preset.get("inherits", [])
+    for base in [bases] if isinstance(bases, str) else bases:
+        found = inherited(configure, base, pick)
+        if found is not None:
+            return found
+    return None
+
+
 def presets():
     """{configure preset: its build folder}, as CMakePresets.json has them."""
-    configure = {preset["name"]: preset for preset in json.load(open(
-        os.path.join(SOURCE, "CMakePresets.json")))["configurePresets"]}
-
-    def binary_dir(name):
-        preset = configure[name]
-        if "binaryDir" in preset:
-            return preset["binaryDir"]
-        bases = preset.get("inherits", [])
-        for base in [bases] if isinstance(bases, str) else bases:
-            found = binary_dir(base)
-            if found:
-                return found
-        return None
-    return {name: binary_dir(name).replace("${sourceDir}", SOURCE)
-            .replace("${presetName}", name) for name in configure
-            if binary_dir(name)}
+    _, configure = read_presets()
+    folders = {name: inherited(configure, name,
+                               lambda preset: preset.get("binaryDir"))
+               for name in configure}
+    return {name: folder.replace("${sourceDir}", SOURCE)
+            .replace("${presetName}", name)
+            for name, folder in folders.items() if folder}
 
 
 def record_all():
@@ -364,21 +378,12 @@ def inventory(*more):
                 "record)")
     # Each workflow whose build has tests (all but fuzz's, which builds no
     # tests/) has its list, and each list is a workflow's.
-    presets_file = json.load(open(os.path.join(SOURCE, "CMakePresets.json"),
-                                  encoding="utf-8"))
-    configure = {preset["name"]: preset
-                 for preset in presets_file["configurePresets"]}
+    presets_file, configure = read_presets()
 
     def variable(name, key):
-        preset = configure[name]
-        if key in preset.get("cacheVariables", {}):
-            return preset["cacheVariables"][key]
-        bases = preset.get("inherits", [])
-        for base in [bases] if isinstance(bases, str) else bases:
-            found = variable(base, key)
-            if found is not None:
-                return found
-        return None
+        return inherited(configure, name,
+                         lambda preset: preset.get("cacheVariables", {})
+                         .get(key))
     tested = {step["name"] for flow in presets_file["workflowPresets"]
               for step in flow["steps"] if step["type"] == "configure"
               and variable(step["name"], "BUILD_TESTING") != "OFF"}
