@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/real_format.h"
 #include "console/screens.h"
 
 namespace rfcalc {
@@ -144,6 +145,7 @@ bool ReadChoice(std::istream& in, std::string& choice) {
 DialogueEnd RunDialogue(std::istream& in, std::ostream& out,
                         ClearConsole clear) {
   Console console{in, out, clear};
+  WriteNotANumberUnsigned(out);
   // A lone NUL equals no code and is not "q": the first pass only shows the
   // menu and waits for a word.
   std::string choice(1, '\0');

@@ -12,7 +12,7 @@
 #     failed-streams -   a full output, a closed output, a closed input;
 #     clearing -         (Windows) "cls" started for a console only.
 #   RULES says where this platform's output may differ (a comma-separated
-#   list; "-" for none): unsigned-nan, crlf, windows-help. They are chosen in
+#   list; "-" for none): crlf, windows-help. They are chosen in
 #   tests/CMakeLists.txt.
 # The program runs under the locale RFCALC_TEST_LOCALE when it is set, which
 # must be installed (the configure leaves the test out where it is not),
@@ -51,7 +51,6 @@ as_on_platform() {
   local text
   text=$(cat; echo .)
   text=${text%.}
-  if has_rule unsigned-nan; then text=${text//-nan/nan}; fi
   if has_rule crlf; then text=${text//$'\n'/$'\r\n'}; fi
   printf '%s' "$text"
 }

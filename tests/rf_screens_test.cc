@@ -43,6 +43,15 @@ Lambda      3e+03 m
 Lambda/2    1.5e+03 m
 Lambda/4    750 m
 )"},
+      {"1 0 0", R"(
+Dla danych: F = 0MHz, K = 0
+
+Dlugosci falowe wynosza 
+
+Lambda      nan m
+Lambda/2    nan m
+Lambda/4    nan m
+)"},
       {"1 7.1 0.96", R"(
 Dla danych: F = 7.1MHz, K = 0.96
 
@@ -126,7 +135,7 @@ Impedancja falowa linii zasilajacej wynosi: 150 ohm
       {"3 -50 75", R"(
 Dla danych: impedancja Z1= -50ohm, oraz impedancja Z2 = 75ohm
 
-Impedancja falowa linii zasilajacej wynosi: -nan ohm
+Impedancja falowa linii zasilajacej wynosi: nan ohm
 )"},
       {"3 2147483647 2147483647", R"(
 Dla danych: impedancja Z1= 2147483647ohm, oraz impedancja Z2 = 2147483647ohm
