@@ -6,13 +6,33 @@
 # missing tool is reported before the configure fails.
 include_guard(GLOBAL)
 
-# Says that the program or locale NAME, for PURPOSE, is missing.
-function(rfcalc_missing name purpose)
-  if(RFCALC_STRICT)
-    message(SEND_ERROR "missing tool: ${name} (for ${purpose}); "
-                       "tools/install-deps installs it")
+# The command that brings the program or locale NAME on Debian: its package
+# as tools/install-deps, the one list of them, names it; for the locale, the
+# command that makes it too, as installing its package alone does not.
+function(rfcalc_how_to_get name var)
+  execute_process(
+    COMMAND "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/install-deps"
+            --package-of ${name}
+    OUTPUT_VARIABLE package OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed OR NOT package)
+    set(${var} "tools/install-deps installs it" PARENT_SCOPE)
+  elseif(name MATCHES "^([a-z][a-z]_[A-Z][A-Z])\\.UTF-8$")
+    set(make "sudo localedef -i ${CMAKE_MATCH_1} -f UTF-8 ${name}")
+    set(${var} "sudo apt-get install ${package} && ${make}" PARENT_SCOPE)
   else()
-    message(STATUS "${name} not found: ${purpose} left out")
+    set(${var} "sudo apt-get install ${package}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Says that the program or locale NAME, for PURPOSE, is missing, and how to
+# get it.
+function(rfcalc_missing name purpose)
+  rfcalc_how_to_get(${name} how)
+  if(RFCALC_STRICT)
+    message(SEND_ERROR "missing tool: ${name} (for ${purpose}): ${how}")
+  else()
+    message(STATUS "${name} not found: ${purpose} left out (${how})")
   endif()
 endfunction()
 
