@@ -8,8 +8,12 @@ the fenced ones marked `console`; in the manual they are the .nf/.fi blocks
 whose first line is a command. Blocks of any other kind are not run, so a
 command shown without its output is written without the "$ ".
 
-Usage: doc_examples.py DIRECTORY_OF_RFCALC PAGE...
-       doc_examples.py DIRECTORY_OF_RFCALC --pages-in SOURCE_DIRECTORY
+Usage: doc_examples.py [--emulator COMMAND... --] DIRECTORY_OF_RFCALC PAGE...
+       doc_examples.py [--emulator COMMAND... --] DIRECTORY_OF_RFCALC
+                       --pages-in SOURCE_DIRECTORY
+With --emulator, rfcalc is run through COMMAND (the emulator and its
+options, as a cross-build's CMAKE_CROSSCOMPILING_EMULATOR), from a folder of
+this run's that holds an rfcalc which starts it so.
 The second form runs every page of the project that shows an rfcalc command
 line ("$ " and "rfcalc"): every file that git tracks there (every file, but
 those under build/, where it is no git work tree), but the fixtures under
@@ -18,6 +22,7 @@ tests/fixtures, which are wrong on purpose.
 import difflib
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -133,7 +138,23 @@ def project_pages(source):
 
 
 def main():
-    rfcalc_dir, pages = os.path.abspath(sys.argv[1]), sys.argv[2:]
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--emulator"] and "--" in arguments:
+        end = arguments.index("--")
+        emulator = " ".join(shlex.quote(word) for word in arguments[1:end])
+        arguments = arguments[end + 1:]
+        with tempfile.TemporaryDirectory() as wrapped:
+            program = shlex.quote(os.path.join(os.path.abspath(arguments[0]),
+                                               "rfcalc"))
+            own = os.path.join(wrapped, "rfcalc")
+            with open(own, "w", encoding="utf-8") as script:
+                script.write(f'#!/bin/sh\nexec {emulator} {program} "$@"\n')
+            os.chmod(own, 0o755)
+            return run(wrapped, arguments[1:])
+    return run(os.path.abspath(arguments[0]), arguments[1:])
+
+
+def run(rfcalc_dir, pages):
     if pages[:1] == ["--pages-in"]:
         source = pages[1]
         pages = project_pages(source)

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "process.h"
 #include "transcript.h"
@@ -57,7 +58,7 @@ TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
   };
   for (const auto& c : kCases) {
     const ProcessResult run =
-        RunProcess({RFCALC_BINARY}, c.typed, kSecondsAllowed);
+        RunProcess(RfcalcCommand(), c.typed, kSecondsAllowed);
     ASSERT_TRUE(run.finished) << c.name;
     EXPECT_EQ(run.exit_status, 0) << c.name;
     EXPECT_EQ(run.err, "") << c.name;
@@ -99,7 +100,7 @@ TEST(HostileInputTest, FailedStreamIsReportedWithStatusOne) {
        kMenu},
   };
   for (const auto& c : kCases) {
-    const ProcessResult run = RunProcess({RFCALC_BINARY}, "1 7.1 1\nq\n",
+    const ProcessResult run = RunProcess(RfcalcCommand(), "1 7.1 1\nq\n",
                                          kSecondsAllowed, c.redirects);
     ASSERT_TRUE(run.finished) << c.name;
     EXPECT_EQ(run.exit_status, 1) << c.name;
@@ -118,11 +119,12 @@ TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
   const std::string whole = Session(typed);
   const std::size_t room = whole.find("Dla danych:");
   ASSERT_NE(room, std::string::npos);
-  const ProcessResult run =
-      RunProcess({"/usr/bin/env", "LC_ALL=C", "/bin/bash", "-c",
-                  "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$1\"",
-                  std::to_string(room), RFCALC_BINARY},
-                 typed, kSecondsAllowed);
+  std::vector<std::string> command = {
+      "/usr/bin/env", "LC_ALL=C", "/bin/bash", "-c",
+      "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$@\"",
+      std::to_string(room)};
+  for (const std::string& word : RfcalcCommand()) command.push_back(word);
+  const ProcessResult run = RunProcess(command, typed, kSecondsAllowed);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.err, "rfcalc: write error: File too large\n");

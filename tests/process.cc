@@ -1,5 +1,7 @@
 #include "process.h"
 
+#include "rfcalc_command.h"  // RFCALC_COMMAND, written by the configure
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,6 +23,8 @@ std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
+
+std::vector<std::string> RfcalcCommand() { return {RFCALC_COMMAND}; }
 
 std::string MakeScratchDir() {
   const char* tmp = std::getenv("TMPDIR");

@@ -32,6 +32,12 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
                          const std::string& input, double seconds,
                          const Redirects& redirects = {});
 
+// The command that runs this build's rfcalc: the program, after its
+// emulator where the build is for another processor (qemu-user). A
+// cross-built suite runs under the same emulator, which starts the host's
+// programs, such as the emulator, as they are.
+std::vector<std::string> RfcalcCommand();
+
 // Makes a new folder, named rfcalc-XXXXXX, in $TMPDIR (else /tmp), that no
 // one else can have made or be using; the caller removes it.
 std::string MakeScratchDir();

@@ -1,0 +1,111 @@
+# The GoogleTest suite (every tests/*_test.cc), included by
+# tests/CMakeLists.txt in a native build and in a cross-build for Linux,
+# whose suite runs under its emulator as the program does. The x86-64
+# package presets build without GoogleTest on purpose; CI's presets require
+# it, and so do the Raspberry Pi package presets.
+if(CMAKE_CROSSCOMPILING)
+  # The host's library cannot link into the target's program: the suite
+  # builds GoogleTest for the target from Debian's source of it
+  # (/usr/src/googletest, which libgtest-dev brings).
+  if(CMAKE_DISABLE_FIND_PACKAGE_GTest)
+    return()
+  endif()
+  find_file(RFCALC_GTEST_SOURCE CMakeLists.txt
+    PATHS /usr/src/googletest/googletest NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT RFCALC_GTEST_SOURCE)
+    rfcalc_missing(/usr/src/googletest "the GoogleTest suite under the emulator")
+    return()
+  endif()
+  # Every test of this folder then runs under the emulator, or checks what
+  # the build made for it: all carry the emulator's label. (gtest's
+  # discovered cases cannot be given a list of labels of their own.)
+  set_property(DIRECTORY APPEND PROPERTY LABELS ${rfcalc_platform_labels})
+  get_filename_component(source ${RFCALC_GTEST_SOURCE} DIRECTORY)
+  set(BUILD_GMOCK OFF)
+  set(INSTALL_GTEST OFF)
+  add_subdirectory(${source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # Its own code is not held to the project's warnings.
+  set_target_properties(gtest PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+else()
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    message(STATUS "GoogleTest not found: only the tests without it are on")
+    return()
+  endif()
+endif()
+
+include(GoogleTest)
+
+# Every *_test.cc is part of the suite.
+file(GLOB rfcalc_test_sources CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cc)
+add_executable(rfcalc_tests ${rfcalc_test_sources} process.cc test_main.cc)
+target_include_directories(rfcalc_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# CMake before 3.20 names GoogleTest's library GTest::GTest.
+set(gtest GTest::gtest)
+if(NOT TARGET GTest::gtest)
+  set(gtest GTest::GTest)
+endif()
+target_link_libraries(rfcalc_tests PRIVATE rfcalc_console ${gtest} rfcalc_warnings)
+# Under an emulator strace would see the emulator's system calls and its
+# threads, not the program's alone: the strace cases run in native builds.
+if(CMAKE_CROSSCOMPILING)
+  set(RFCALC_STRACE "")
+  message(STATUS "Under ${rfcalc_emulator}: the strace cases are left out")
+else()
+  rfcalc_find_tool(RFCALC_STRACE strace "the tests that fail the program's writes")
+endif()
+target_compile_definitions(rfcalc_tests PRIVATE
+  RFCALC_BINARY="$<TARGET_FILE:rfcalc>"
+  RFCALC_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions"
+  RFCALC_STRACE="${RFCALC_STRACE}"
+  $<$<BOOL:${RFCALC_STRICT}>:RFCALC_STRICT>)
+add_dependencies(rfcalc_tests rfcalc)
+# How the suite runs this build's rfcalc, its emulator first where it has
+# one (RfcalcCommand in process.h).
+set(command ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:rfcalc>)
+list(JOIN command "\", \"" command)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/rfcalc_command.h
+  CONTENT "// Written by the configure: how the suite runs rfcalc.\n#define RFCALC_COMMAND \"${command}\"\n")
+target_include_directories(rfcalc_tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+
+# Registers the cases of the suite that FILTER selects, with the LABEL and
+# TIMEOUT of each: one test a case, found in rfcalc_tests once it is built.
+# CMake before 3.22 cannot select the cases that it finds, so there the
+# cases that FILTER selects run together as one test, rfcalc_tests.LABEL.
+function(rfcalc_add_gtests filter label timeout)
+  if(CMAKE_VERSION VERSION_LESS 3.22)
+    add_test(NAME rfcalc_tests.${label}
+      COMMAND rfcalc_tests --gtest_filter=${filter})
+    set_tests_properties(rfcalc_tests.${label} PROPERTIES
+      LABELS ${label} TIMEOUT 3600
+      ENVIRONMENT LC_ALL=C)
+  else()
+    gtest_discover_tests(rfcalc_tests
+      TEST_FILTER "${filter}"
+      PROPERTIES LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT LC_ALL=C)
+  endif()
+endfunction()
+rfcalc_add_gtests("-SystemFailureTest.*:HostileInputTest.*:StrictBuildTest.*"
+  unit 120)
+# AddressSanitizer, and an emulator, map more memory than any data limit
+# allows: the memory test runs in the builds without them.
+set(hostile "HostileInputTest.*")
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+  string(APPEND hostile ":-HostileInputTest.EndlessWordLeavesMemoryFlat")
+  message(STATUS "AddressSanitizer: the test of memory under a data limit is left out")
+elseif(CMAKE_CROSSCOMPILING)
+  string(APPEND hostile ":-HostileInputTest.EndlessWordLeavesMemoryFlat")
+  message(STATUS "Under ${rfcalc_emulator}: the test of memory under a data limit is left out")
+endif()
+rfcalc_add_gtests("${hostile}" slow 300)
+if(RFCALC_STRICT)
+  add_test(NAME StrictBuild.SkipFails
+    COMMAND rfcalc_tests --gtest_filter=StrictBuildTest.SkipFails)
+  set_tests_properties(StrictBuild.SkipFails PROPERTIES
+    WILL_FAIL ON LABELS build TIMEOUT 60)
+endif()
+# strace fails the program's writes, one run per write.
+if(RFCALC_STRACE)
+  rfcalc_add_gtests("SystemFailureTest.*" strace 900)
+endif()
