@@ -15,9 +15,9 @@ With --emulator, rfcalc is run through COMMAND (the emulator and its
 options, as a cross-build's CMAKE_CROSSCOMPILING_EMULATOR), from a folder of
 this run's that holds an rfcalc which starts it so.
 The second form runs every page of the project that shows an rfcalc command
-line ("$ " and "rfcalc"): every file that git tracks there (every file, but
-those under build/, where it is no git work tree), but the fixtures under
-tests/fixtures, which are wrong on purpose.
+line ("$ " and "rfcalc"): every file that git tracks there (where it is no
+git work tree, every file but those of build trees, tests/source_tree.py),
+but the fixtures under tests/fixtures, which are wrong on purpose.
 """
 import difflib
 import os
@@ -26,6 +26,11 @@ import shlex
 import subprocess
 import sys
 import tempfile
+
+# The tests write nothing into the source tree, compiled modules neither.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import source_tree  # noqa: E402
 
 ROFF_ESCAPES = {"-": "-", "\\": "\\", "e": "\\", "&": "", "(aq": "'",
                 "(dq": '"'}
@@ -119,11 +124,7 @@ def project_pages(source):
     if tracked is not None:
         files = tracked.split("\0")
     else:
-        files = [os.path.relpath(os.path.join(root, name), source)
-                 for root, dirs, names in os.walk(source)
-                 if not os.path.relpath(root, source).startswith(("build",
-                                                                   ".git"))
-                 for name in names]
+        files = source_tree.files(source)
     pages = []
     for name in sorted(f for f in files if f):
         if name.startswith("tests/fixtures/"):

@@ -26,7 +26,11 @@ Usage: expected_tests.py check BUILD_DIR CTEST LIST [--without NAME]
          RFCALC_RECORD=1 set, LIST is first written from the build.
        expected_tests.py record
          builds each preset that has a list and a build folder, and writes
-         its list from the build; names each list that it could not write
+         its list from the build; every other list is brought up to date
+         with the sources (a GoogleTest case or a session added or removed)
+         as its siblings are run there, which its own build checks
+         (StrictBuild.HasEveryTest); names each list that it could not
+         write
        expected_tests.py record BUILD_DIR [CTEST]
          writes the list of the build's preset from the build
        expected_tests.py inventory [SOURCE...]
@@ -134,14 +138,8 @@ def record(build_dir, ctest="ctest", path=None):
     path = path or list_of(build_dir)
     tests = built(build_dir, ctest)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(f"# The tests of the preset {os.path.basename(path)[:-6]}"
-                  ", with their labels: written by\n# tests/expected_tests.py "
-                  "record, reviewed as a diff.\n")
-        for name in sorted(tests):
-            out.write(f"{name} {tests[name][0]}\n")
-        for name in not_run(set(tests)):
-            out.write(f"{NOT_RUN}{name}\n")
+    write_list(path, {name: labels for name, (labels, _) in tests.items()},
+               not_run(set(tests)))
     print(f"recorded {len(tests)} tests in {os.path.relpath(path, SOURCE)}")
 
 
@@ -179,9 +177,114 @@ def presets():
             for name, folder in folders.items() if folder}
 
 
+SESSION_KINDS = ("Session", "SessionPolish", "SessionMissingLocale",
+                 "SessionCrLf")
+
+
+def session_runs(tests, session):
+    """{(kind, suffix): labels} of the runs of `session` (every_screen,
+    libcxx.number_reading) among `tests`: Session.every_screen.arm1176 is
+    ("Session", ".arm1176")."""
+    found = {}
+    for name, labels in tests.items():
+        for kind in SESSION_KINDS:
+            start = f"{kind}.{session}"
+            if name == start or name.startswith(start + "."):
+                found[(kind, name[len(start):])] = labels
+    return found
+
+
+def derive(path):
+    """Brings the list at `path` up to date with the sources where its
+    build is not here: a GoogleTest case added runs as the other cases of
+    its suite run there (a new suite's as most cases do), a session added
+    as every session of its folder runs there, and a case or a session that
+    the sources no longer define leaves the list. Returns what changed; a
+    package check added needs the build (None)."""
+    tests, left = read_list(path), read_not_run(path)
+    cases = [case for case in gtest_cases(glob.glob(os.path.join(
+        TESTS, "*_test.cc"))) if not case.startswith(NOT_ON_THEIR_OWN)]
+    suites = {case.split(".")[0] for case in cases}
+    names = [s[len("Session."):] for s in sessions()]
+    changed = []
+    # What the sources no longer define.
+    for name in list(tests) + sorted(left):
+        suite = name.split(".")[0]
+        gone_case = suite in suites and name not in cases and \
+            name.count(".") == 1
+        kind_session = [rest for kind in SESSION_KINDS
+                        for rest in [name[len(kind) + 1:]]
+                        if name.startswith(kind + ".")]
+        # (a must-reject run, Session.RejectsAWrongProgram, is no session)
+        gone_session = suite in SESSION_KINDS and kind_session and \
+            ".Rejects" not in name and not any(
+            rest == s or rest.startswith(s + ".") for rest in kind_session
+            for s in names)
+        if gone_case or gone_session:
+            tests.pop(name, None)
+            left.discard(name)
+            changed.append(f"-{name}")
+    # What the sources define anew, in the families that the list runs any
+    # of, as a list records.
+    if not any(case in tests for case in cases):
+        cases = []
+    for case in cases:
+        if case in tests or case in left:
+            continue
+        suite = case.split(".")[0]
+        known = [c for c in cases if c.startswith(suite + ".")
+                 and (c in tests or c in left)]
+        # A new suite runs as most cases run here.
+        siblings = [tests[c] for c in (known or cases) if c in tests]
+        if siblings:
+            tests[case] = max(sorted(set(siblings)), key=siblings.count)
+        else:
+            left.add(case)
+        changed.append(f"+{case}")
+    for session in names:
+        if any(runs(tests, f"{kind}.{session}") for kind in SESSION_KINDS) \
+                or f"Session.{session}" in left:
+            continue
+        folder = session.split(".")[0] if "." in session else ""
+        alike = [s for s in names if s != session and
+                 (s.split(".")[0] if "." in s else "") == folder]
+        shared = None
+        for other in alike:
+            ran = session_runs(tests, other)
+            if not ran:
+                continue
+            ran = set(ran.items())
+            shared = ran if shared is None else shared & ran
+        if shared:
+            for (kind, suffix), labels in shared:
+                tests[f"{kind}.{session}{suffix}"] = labels
+        else:
+            left.add(f"Session.{session}")
+        changed.append(f"+Session.{session}")
+    checks = package_checks()
+    if any(check in tests for check in checks) and any(
+            check not in tests and check not in left for check in checks):
+        return None
+    if changed:
+        write_list(path, tests, sorted(left))
+    return changed
+
+
+def write_list(path, tests, left):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(f"# The tests of the preset {os.path.basename(path)[:-6]}"
+                  ", with their labels: written by\n# tests/expected_tests.py "
+                  "record, reviewed as a diff.\n")
+        for name in sorted(tests):
+            out.write(f"{name} {tests[name]}\n")
+        for name in left:
+            out.write(f"{NOT_RUN}{name}\n")
+
+
 def record_all():
     """Every list whose preset has a build folder, built first, so that the
-    GoogleTest cases are found in the suite as it is now."""
+    GoogleTest cases are found in the suite as it is now; every other list
+    derived from the sources."""
     folders = presets()
     missed = []
     for path in sorted(glob.glob(os.path.join(LISTS, "*.tests"))):
@@ -189,8 +292,14 @@ def record_all():
         folder = folders.get(preset)
         if not folder or not os.path.exists(os.path.join(folder,
                                                          "CMakeCache.txt")):
-            missed.append(f"{preset} (no build: cmake --preset {preset}, "
-                          "then record again)")
+            changed = derive(path)
+            if changed is None:
+                missed.append(f"{preset} (a package check is new: cmake "
+                              f"--preset {preset}, then record again)")
+            else:
+                print(f"derived {os.path.relpath(path, SOURCE)} from the "
+                      f"sources, as no build of {preset} is here: "
+                      f"{', '.join(changed) or 'as it was'}")
             continue
         built_now = subprocess.run(["cmake", "--build", "--preset", preset],
                                    cwd=SOURCE, stdout=subprocess.PIPE,

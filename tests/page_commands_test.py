@@ -16,6 +16,11 @@ import shlex
 import subprocess
 import sys
 
+# The tests write nothing into the source tree, compiled modules neither.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import source_tree  # noqa: E402
+
 SHELL_BLOCK = re.compile(r"^ *```(?:sh|console)\n(.*?)^ *```$", re.M | re.S)
 
 
@@ -32,13 +37,8 @@ def tracked(source):
                     if line.startswith(("100644", "100755"))}
         except (OSError, subprocess.CalledProcessError):
             pass
-    found = {}
-    for root, dirs, files in os.walk(source):
-        dirs[:] = [d for d in dirs if d not in (".git", "build")]
-        for name in files:
-            path = os.path.join(root, name)
-            found[os.path.relpath(path, source)] = os.access(path, os.X_OK)
-    return found
+    return {name: os.access(os.path.join(source, name), os.X_OK)
+            for name in source_tree.files(source)}
 
 
 def programs(line):
