@@ -15,7 +15,10 @@ namespace {
 using namespace std::string_literals;
 
 TEST(LoopTest, StartShowsTheMenuOnceAndWaits) {
-  EXPECT_EQ(Session(""), kMenu);
+  EXPECT_EQ(Session(""), kMenu)
+      << "the menu that rfcalc prints is not kMenu of tests/transcript.h: "
+      << "a screen's row in kScreens (console/dialogue.cc) or its menu line "
+      << "in kMenu is missing or differs";
   EXPECT_EQ(Session(" \n\n\t \n"), kMenu);  // only Enter: still waiting
 }
 
@@ -44,8 +47,12 @@ TEST(LoopTest, EveryWhiteSpaceSeparatesWords) {
     return typed;
   };
   const std::string expected = Session(typed_with(" "));
-  ASSERT_NE(expected.find("Lambda      42.3 m"), std::string::npos);
-  ASSERT_NE(expected.find("wynosi: 42.4 mm"), std::string::npos);
+  ASSERT_NE(expected.find("Lambda      42.3 m"), std::string::npos)
+      << "no line 'Lambda      42.3 m' (screen 1 for 7.1 MHz, K = 1) in:\n"
+      << expected;
+  ASSERT_NE(expected.find("wynosi: 42.4 mm"), std::string::npos)
+      << "no 'wynosi: 42.4 mm' (screen 2 for 450 ohm, 2 mm) in:\n"
+      << expected;
   static const char* const kSeparators[] = {
       "\t", "\v", "\f", "\r", "\n", "\r\n", "  \t\r\n\v\f ",
   };

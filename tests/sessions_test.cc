@@ -34,7 +34,13 @@ TEST(RecordedSessionTest, InProcess) {
     const std::string expected = SessionFile(name + ".out");
     ASSERT_FALSE(expected.empty()) << name;
     if (expected.find("<clear>") != std::string::npos) continue;
-    EXPECT_EQ(Session(SessionFile(name + ".in")), expected) << name;
+    EXPECT_EQ(Session(SessionFile(name + ".in")), expected)
+        << "tests/sessions/" << name << ".out differs from what rfcalc "
+        << "prints for " << name << ".in. Where the change is deliberate, "
+        << "record it anew (build/default/rfcalc < tests/sessions/" << name
+        << ".in > tests/sessions/" << name << ".out) and read git diff "
+        << "tests/sessions/ before committing it: a recording takes "
+        << "whatever rfcalc now prints, faults included";
     ++compared;
   }
   EXPECT_GE(compared, 2);
@@ -77,7 +83,13 @@ TEST(RecordedSessionTest, ClearedWhereMarked) {
   }
   const std::string expected = SessionFile("cleared_screens.out");
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(out.str(), expected)
+      << "tests/sessions/cleared_screens.out differs from what the dialogue "
+      << "prints for cleared_screens.in. Where the change is deliberate, "
+      << "record it anew (RFCALC_RECORD=1 build/default/tests/rfcalc_tests "
+      << "--gtest_filter=RecordedSessionTest.ClearedWhereMarked) and read "
+      << "git diff tests/sessions/ before committing it: a recording takes "
+      << "whatever the dialogue now prints, faults included";
 }
 
 }  // namespace
