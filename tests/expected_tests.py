@@ -207,19 +207,14 @@ def derive(path):
     suites = {case.split(".")[0] for case in cases}
     names = [s[len("Session."):] for s in sessions()]
     changed = []
-    # What the sources no longer define.
+    # What the sources no longer define. (A must-reject run,
+    # Session.RejectsAWrongProgram, is no session.)
     for name in list(tests) + sorted(left):
-        suite = name.split(".")[0]
+        suite, _, rest = name.partition(".")
         gone_case = suite in suites and name not in cases and \
-            name.count(".") == 1
-        kind_session = [rest for kind in SESSION_KINDS
-                        for rest in [name[len(kind) + 1:]]
-                        if name.startswith(kind + ".")]
-        # (a must-reject run, Session.RejectsAWrongProgram, is no session)
-        gone_session = suite in SESSION_KINDS and kind_session and \
-            ".Rejects" not in name and not any(
-            rest == s or rest.startswith(s + ".") for rest in kind_session
-            for s in names)
+            "." not in rest
+        gone_session = suite in SESSION_KINDS and ".Rejects" not in name \
+            and not any(rest == s or rest.startswith(s + ".") for s in names)
         if gone_case or gone_session:
             tests.pop(name, None)
             left.discard(name)

@@ -78,8 +78,7 @@ function(rfcalc_add_gtests filter label timeout)
     add_test(NAME rfcalc_tests.${label}
       COMMAND rfcalc_tests --gtest_filter=${filter})
     set_tests_properties(rfcalc_tests.${label} PROPERTIES
-      LABELS ${label} TIMEOUT 3600
-      ENVIRONMENT LC_ALL=C)
+      LABELS ${label} TIMEOUT 3600 ENVIRONMENT LC_ALL=C)
   else()
     gtest_discover_tests(rfcalc_tests
       TEST_FILTER "${filter}"
@@ -91,12 +90,9 @@ rfcalc_add_gtests("-SystemFailureTest.*:HostileInputTest.*:StrictBuildTest.*"
 # AddressSanitizer, and an emulator, map more memory than any data limit
 # allows: the memory test runs in the builds without them.
 set(hostile "HostileInputTest.*")
-if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address" OR CMAKE_CROSSCOMPILING)
   string(APPEND hostile ":-HostileInputTest.EndlessWordLeavesMemoryFlat")
-  message(STATUS "AddressSanitizer: the test of memory under a data limit is left out")
-elseif(CMAKE_CROSSCOMPILING)
-  string(APPEND hostile ":-HostileInputTest.EndlessWordLeavesMemoryFlat")
-  message(STATUS "Under ${rfcalc_emulator}: the test of memory under a data limit is left out")
+  message(STATUS "AddressSanitizer or an emulator: the test of memory under a data limit is left out")
 endif()
 rfcalc_add_gtests("${hostile}" slow 300)
 if(RFCALC_STRICT)

@@ -122,12 +122,13 @@ def main(argv):
     with tempfile.TemporaryDirectory() as work:
         if argv[:1] == ["--from"] and len(argv) == 2:
             build_dir = os.path.join(work, "build")
-            shutil.copytree(argv[1], build_dir)
+            shutil.copytree(os.path.abspath(argv[1]), build_dir)
             return check(build_dir, work)
         if len(argv) < 2:
             print(__doc__, file=sys.stderr)
             return 2
-        source, user_build, arguments = argv[0], argv[1], argv[2:]
+        source, user_build = map(os.path.abspath, argv[:2])
+        arguments = argv[2:]
         before = user_files(user_build)
         build_dir = os.path.join(work, "build")
         for step in (["cmake", "-S", source, "-B", build_dir,
@@ -156,5 +157,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main([os.path.abspath(a) if os.path.exists(a) else a
-                   for a in sys.argv[1:]]))
+    sys.exit(main(sys.argv[1:]))
