@@ -455,30 +455,44 @@ def check_illegal_on_arm1176(package, emulator, triplet):
     print("passed: 1 run on an ARM1176: Illegal instruction (status 132)")
 
 
+def manual_formulas():
+    """The formulas of doc/rfcalc.1's Formulas section ("NAME = ...", up to
+    a comma, a semicolon, " in" or the end of the line), as a page shows
+    them, and the gauges of its example, in order."""
+    manual = open(os.path.join(SOURCE, "doc/rfcalc.1"),
+                  encoding="utf-8").read()
+    section = manual.split(".SS Formulas\n", 1)[1].split("\n.SS ", 1)[0]
+    for escape, shown in [(r"\(mu", "\u00d7"), (r"\-", "-"),
+                          (r"\(*y", "\u03b7"), (r"\(*p", "\u03c0")]:
+        section = section.replace(escape, shown)
+    formulas = re.findall(r"([A-Za-z]\w* = .*?)(?:[,;]| in |\.?$)", section,
+                          re.M)
+    gauges = re.findall(r"^AWG= (\d+) ", section, re.M)
+    return formulas, gauges
+
+
 def check_manual(package):
     """The zip's rfcalc.html: one page, its stylesheet inside, the
-    formulas and the gauge rows."""
+    formulas and the gauge rows of doc/rfcalc.1's Formulas."""
     import html
     page = read_member("zip", package, "{top}/rfcalc.html").decode()
     text = " ".join(html.unescape(re.sub(r"<[^>]+>", "", page)).split())
-    missing = [formula for formula in [
-        "Formulas", "Lambda = (300 / F) \u00d7 K",
-        "D = (d / 2) \u00d7 10^(Z / 276.6)", "Zo = sqrt(Z1 \u00d7 Z2)",
-        "metres = feet \u00d7 0.3048", "mm = inches \u00d7 25.4",
-        "P = 0.001 \u00d7 10^(L / 10)", "Um = Usk \u00d7 sqrt(2)"]
-        if formula not in text]
-    if missing:
-        raise Failed(f"rfcalc.html lacks {missing}")
+    formulas, table = manual_formulas()
+    missing = [formula for formula in ["Formulas"] + formulas
+               if formula not in text]
+    if missing or not formulas:
+        raise Failed(f"rfcalc.html lacks {missing} of doc/rfcalc.1's "
+                     f"{len(formulas)} formulas")
     rows = re.findall(r"AWG= (\d+) (?:odpowiada srednica= [0-9.]+mm|"
                       r"nie znaleziono)", text)
-    table = [str(gauge) for gauge in range(12, 47)]
     if not any(rows[at:at + len(table)] == table for at in range(len(rows))):
         raise Failed(f"rfcalc.html: the gauge rows are {rows}")
     style = open(os.path.join(SOURCE, "doc/rfcalc.css")).read()
     if style not in page or re.search(r"<link|<script|\bsrc=", page):
         raise Failed("rfcalc.html: not one page with doc/rfcalc.css inside")
-    print(f"passed: {len(table)} gauge rows and the formulas in rfcalc.html, "
-          "one page with its stylesheet inside")
+    print(f"passed: {len(table)} gauge rows and the {len(formulas)} formulas "
+          "of doc/rfcalc.1 in rfcalc.html, one page with its stylesheet "
+          "inside")
 
 
 def check_windows_session(package, wine):
