@@ -57,6 +57,7 @@ else()
 endif()
 target_compile_definitions(rfcalc_tests PRIVATE
   RFCALC_BINARY="$<TARGET_FILE:rfcalc>"
+  RFCALC_TESTS_BINARY="$<TARGET_FILE:rfcalc_tests>"
   RFCALC_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions"
   RFCALC_STRACE="${RFCALC_STRACE}"
   $<$<BOOL:${RFCALC_STRICT}>:RFCALC_STRICT>)

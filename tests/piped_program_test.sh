@@ -120,7 +120,7 @@ case $check in
     # recording mends.
     menu_lines() { grep -a '^([0-9q]*) - ' "$1" | sort -u || true; }
     lost=$(comm -23 <(menu_lines "$work/expected") <(menu_lines "$work/out"))
-    advice="where the dialogue was changed on purpose, record it anew as CONTRIBUTING.md's 'Recording a session' shows"
+    advice="where the dialogue was changed on purpose, record it anew as CONTRIBUTING.md's 'Recording a session' shows, and read its diff before committing it: a recording takes whatever rfcalc now prints, faults included"
     if [ -n "$lost" ]; then
       advice="the program's menu lacks $lost: is its row in kScreens (console/dialogue.cc) missing?"
     fi

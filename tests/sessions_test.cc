@@ -23,6 +23,24 @@ std::string SessionFile(const std::string& name) {
   return ReadFile(std::string(RFCALC_SESSIONS_DIR) + "/" + name);
 }
 
+// What a failure says: the file that differs, the shell command that
+// records it anew (`program` and its arguments, after this build's emulator
+// where it has one, with `settings` before it), and that its difference is
+// to be read, as a recording takes whatever is printed now.
+std::string RecordAnew(const std::string& out, const std::string& settings,
+                       const std::string& program) {
+  std::vector<std::string> emulator = RfcalcCommand();
+  emulator.pop_back();  // rfcalc itself
+  std::string command = settings;
+  for (const std::string& word : emulator) command += word + " ";
+  return "tests/sessions/" + out +
+         " differs. Where the change is "
+         "deliberate, record it anew:\n  " +
+         command + program +
+         "\nand read git diff tests/sessions/ before committing it: a "
+         "recording takes whatever is printed now, faults included";
+}
+
 // Every recorded session but those whose output marks where the console is
 // cleared, which ClearedWhereMarked draws: the ones the program also runs.
 TEST(RecordedSessionTest, InProcess) {
@@ -34,13 +52,10 @@ TEST(RecordedSessionTest, InProcess) {
     const std::string expected = SessionFile(name + ".out");
     ASSERT_FALSE(expected.empty()) << name;
     if (expected.find("<clear>") != std::string::npos) continue;
-    EXPECT_EQ(Session(SessionFile(name + ".in")), expected)
-        << "tests/sessions/" << name << ".out differs from what rfcalc "
-        << "prints for " << name << ".in. Where the change is deliberate, "
-        << "record it anew (build/default/rfcalc < tests/sessions/" << name
-        << ".in > tests/sessions/" << name << ".out) and read git diff "
-        << "tests/sessions/ before committing it: a recording takes "
-        << "whatever rfcalc now prints, faults included";
+    const std::string in = std::string(RFCALC_SESSIONS_DIR) + "/" + name;
+    EXPECT_EQ(Session(SessionFile(name + ".in")), expected) << RecordAnew(
+        name + ".out", "",
+        std::string(RFCALC_BINARY) + " < " + in + ".in > " + in + ".out");
     ++compared;
   }
   EXPECT_GE(compared, 2);
@@ -84,12 +99,9 @@ TEST(RecordedSessionTest, ClearedWhereMarked) {
   const std::string expected = SessionFile("cleared_screens.out");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(out.str(), expected)
-      << "tests/sessions/cleared_screens.out differs from what the dialogue "
-      << "prints for cleared_screens.in. Where the change is deliberate, "
-      << "record it anew (RFCALC_RECORD=1 build/default/tests/rfcalc_tests "
-      << "--gtest_filter=RecordedSessionTest.ClearedWhereMarked) and read "
-      << "git diff tests/sessions/ before committing it: a recording takes "
-      << "whatever the dialogue now prints, faults included";
+      << RecordAnew("cleared_screens.out", "RFCALC_RECORD=1 ",
+                    RFCALC_TESTS_BINARY
+                    " --gtest_filter=RecordedSessionTest.ClearedWhereMarked");
 }
 
 }  // namespace
