@@ -133,6 +133,14 @@ TEST(AWG2MMTest, WholeTable) {
   for (const auto& row : kTable) {
     EXPECT_EQ(AWG2MM(row.gauge), row.mm) << "AWG " << row.gauge;
   }
+  // And no row more: a gauge added to the table has its row here.
+  for (int gauge = -1; gauge <= 100; ++gauge) {
+    bool listed = false;
+    for (const auto& row : kTable) listed = listed || row.gauge == gauge;
+    EXPECT_TRUE(listed || AWG2MM(gauge) == 0)
+        << "the table holds AWG " << gauge << " (" << AWG2MM(gauge)
+        << " mm), which kTable here lacks: add its row";
+  }
 }
 
 TEST(AWG2MMTest, GaugesTheTableDoesNotHoldGiveZero) {
