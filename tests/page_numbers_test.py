@@ -262,6 +262,11 @@ def mutants(calc, source):
 def main(argv):
     if argv[:1] == ["--mutants"] and len(argv) == 3:
         calc = Calc(os.path.abspath(argv[1]))
+        # A changed number must fail the check where the pages pass it.
+        if check(calc, argv[2])[0]:
+            print("FAIL: the pages fail PageNumbersTest as they are; the "
+                  "changed numbers are tried on pages that pass it")
+            return 1
         missed, tried = mutants(calc, argv[2])
         for mutant in missed:
             print(f"FAIL: the check passed with {mutant}")
