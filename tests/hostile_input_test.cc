@@ -15,7 +15,10 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr double kSecondsAllowed = 20;
+// How long a run may take before it counts as hung: much longer under an
+// emulator (the command has one before rfcalc), which runs the program many
+// times slower, and slower still on a loaded machine.
+const double kSecondsAllowed = RfcalcCommand().size() > 1 ? 240 : 20;
 const std::string kNothing;
 
 std::string Noise(std::size_t size, unsigned seed, int lowest) {
