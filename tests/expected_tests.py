@@ -447,9 +447,10 @@ def inventory(*more):
     # What to do where no build runs a test, by its family.
     advice = {
         "session": "every build finds the sessions by themselves: record "
-                   "every list",
+                   "every list, which derives those whose build is not here",
         "GoogleTest case": "every build with GoogleTest runs each case by "
-                           "itself (ci, ci-sanitize): record their lists",
+                           "itself: record every list, which derives those "
+                           "whose build is not here",
         "package check": "register it in tests/package/CMakeLists.txt under "
                          "the conditions of the builds that have it, and "
                          "record their lists",
@@ -476,10 +477,10 @@ def inventory(*more):
             preset = os.path.basename(path)[:-len(".tests")]
             problems.append(
                 f"tests/expected/{preset}.tests neither runs nor leaves out "
-                f"{', '.join(stale)}, which the sources define: build the "
-                f"preset {preset} and record its list "
-                f"(cmake --preset {preset}, then tests/expected_tests.py "
-                "record)")
+                f"{', '.join(stale)}, which the sources define: "
+                "tests/expected_tests.py record brings it up to date (from "
+                f"the build of {preset} where it is here, else from the "
+                "sources), then read git diff tests/expected/")
     # Each workflow whose build has tests (all but fuzz's, which builds no
     # tests/) has its list, and each list is a workflow's.
     presets_file, configure = read_presets()
