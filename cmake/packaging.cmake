@@ -42,6 +42,22 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
+# CMake hands that mode to mkdir, which still takes the umask away: under
+# umask 077 (root's on a hardened system) the folders would be drwx------.
+# So the install notes which folders on the way to each of its destinations
+# are missing before it starts, and makes each of those 755 once it is done;
+# a folder that was there already keeps its mode.
+set(rfcalc_destinations
+  ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
+install(CODE "
+  set(rfcalc_made_folders \"\")
+  foreach(folder ${rfcalc_destinations})
+    set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+    while(NOT EXISTS \"\${path}\")
+      list(APPEND rfcalc_made_folders \"\${path}\")
+      get_filename_component(path \"\${path}\" DIRECTORY)
+    endwhile()
+  endforeach()")
 
 install(TARGETS rfcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   COMPONENT program)
@@ -72,7 +88,9 @@ install(FILES LICENSE README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
 install(FILES LICENSE README.md DESTINATION .
   COMPONENT archive EXCLUDE_FROM_ALL)
 if(WIN32)
-  find_program(RFCALC_MANDOC mandoc REQUIRED)
+  rfcalc_find_tool(RFCALC_MANDOC mandoc "the manual as a web page, rfcalc.html")
+endif()
+if(WIN32 AND RFCALC_MANDOC)
   set(html ${CMAKE_CURRENT_BINARY_DIR}/rfcalc.html)
   add_custom_command(OUTPUT ${html}
     COMMAND ${CMAKE_COMMAND} -DMANDOC=${RFCALC_MANDOC}
@@ -130,6 +148,16 @@ if(CMAKE_STRIP)
       COMMAND_ERROR_IS_FATAL ANY)"
     COMPONENT debian EXCLUDE_FROM_ALL)
 endif()
+# The folders that the install made, readable by all whatever the umask.
+install(CODE "
+  if(rfcalc_made_folders AND CMAKE_HOST_UNIX)
+    list(REMOVE_DUPLICATES rfcalc_made_folders)
+    execute_process(COMMAND chmod 755 \${rfcalc_made_folders}
+      RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR \"chmod 755 \${rfcalc_made_folders}: \${failed}\")
+    endif()
+  endif()")
 add_custom_target(rfcalc_docs ALL DEPENDS ${generated})
 
 set(CPACK_PACKAGE_NAME rfcalc)

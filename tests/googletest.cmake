@@ -27,9 +27,14 @@ if(CMAKE_CROSSCOMPILING)
   # Its own code is not held to the project's warnings.
   set_target_properties(gtest PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 else()
+  # The x86-64 package builds leave it out on purpose
+  # (CMAKE_DISABLE_FIND_PACKAGE_GTest); anywhere else a missing GoogleTest
+  # is named as every missing tool is, with its package.
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)
-    message(STATUS "GoogleTest not found: only the tests without it are on")
+    if(NOT CMAKE_DISABLE_FIND_PACKAGE_GTest)
+      rfcalc_missing(GoogleTest "the unit, slow and strace tests")
+    endif()
     return()
   endif()
 endif()
