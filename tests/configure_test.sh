@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A configure with a compiler that has no C++17 stops with one error that
 # says so, before anything is built, not with CMake's many lines about a
-# target that asks for a standard the compiler lacks.
+# target that asks for a standard the compiler lacks. The tests' own
+# configure is left out: the compiler is checked before it.
 #
 # Usage: configure_test.sh CMAKE SOURCE_DIR CXX
 #   CXX is the compiler that the configure is given: tests/fixtures/
@@ -14,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 
 status=0
 "$cmake" -S "$source_dir" -B "$work/build" -DCMAKE_CXX_COMPILER="$cxx" \
+  -DBUILD_TESTING=OFF \
   >"$work/log" 2>&1 || status=$?
 if [ "$status" = 0 ]; then
   echo "FAIL: the configure with $cxx passed"

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,19 +72,77 @@ class SystemFailureTest : public testing::Test {
   std::string trace_;
 };
 
+// The numbers, counted from 1, of the write(2) calls of a strace log taken
+// with -xx (one call a line) that write to standard output, each with the
+// bytes that it writes.
+std::vector<std::pair<int, std::string>> WritesToStandardOutput(
+    const std::string& log) {
+  std::vector<std::pair<int, std::string>> writes;
+  std::istringstream lines(log);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (line.compare(0, 10, "write(1, \"") != 0) continue;
+    std::string bytes;
+    for (std::size_t at = 10; line.compare(at, 2, "\\x") == 0; at += 4)
+      bytes +=
+          static_cast<char>(std::stoi(line.substr(at + 2, 2), nullptr, 16));
+    writes.emplace_back(number, bytes);
+  }
+  return writes;
+}
+
+std::vector<std::string> WrittenToStandardOutput(const std::string& log) {
+  std::vector<std::string> bytes;
+  for (const auto& write : WritesToStandardOutput(log))
+    bytes.push_back(write.second);
+  return bytes;
+}
+
+// The kind of a line of output: the statement that prints it, as far as its
+// text tells. Numbers are left out, as the values differ and the statement
+// does not, and every row of the code table is one kind.
+std::string KindOf(const std::string& line) {
+  if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+    return "a row of the code table";
+  std::string kind;
+  bool in_number = false;
+  for (const char c : line) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if (!digit) kind += c;
+    else if (!in_number) kind += '#';
+    in_number = digit || (in_number && (c == '.' || c == 'e' || c == '+'));
+  }
+  return kind;
+}
+
+// The k-th write fails, for the first write of each kind of line after each
+// kind of line (so every statement that prints, in every place it follows
+// another, fails once), and for the last write: each run must end with
+// status 1 and the write's reason. Failing every write of a session in turn
+// would take a process for each of its hundreds of lines, most of them
+// printed by the same statements again.
 TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
-  const ProcessResult normal =
-      RunProcess(Traced(trace_, {"-e", "trace=write"}), kEveryScreen, 60);
+  const ProcessResult normal = RunProcess(
+      Traced(trace_, {"-e", "trace=write", "-xx", "-s", "65536"}),
+      kEveryScreen, 60);
   ASSERT_TRUE(normal.finished);
   ASSERT_EQ(normal.exit_status, 0) << normal.err;
   ASSERT_EQ(normal.out, Session(kEveryScreen));
   // The writes to standard output, among all the program's writes (the
   // sanitizers' runtime may make others).
-  const std::vector<int> writes =
-      CallsStartingWith(ReadFile(trace_), "write(1,");
+  const auto writes = WritesToStandardOutput(ReadFile(trace_));
   ASSERT_FALSE(writes.empty());
-  std::size_t failed = 0;
-  for (const int k : writes) {
+  std::set<std::pair<std::string, std::string>> seen;
+  std::vector<int> chosen;
+  std::string before = "the start";
+  for (const auto& [k, bytes] : writes) {
+    const std::string kind = KindOf(bytes);
+    if (seen.emplace(before, kind).second) chosen.push_back(k);
+    before = kind;
+  }
+  if (chosen.back() != writes.back().first)
+    chosen.push_back(writes.back().first);
+  for (const int k : chosen) {
     const ProcessResult run =
         RunProcess(Traced("/dev/null",
                           {"-e", "trace=write", "-e",
@@ -91,27 +152,7 @@ TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
     ASSERT_EQ(run.exit_status, 1) << "write " << k;
     ASSERT_EQ(run.err, "rfcalc: write error: Input/output error\n")
         << "write " << k;
-    ++failed;
   }
-  // Each write to standard output that the untouched run made was failed.
-  EXPECT_EQ(failed, writes.size());
-}
-
-// The bytes of each write to standard output in a strace log taken with -xx,
-// which writes every byte as \xHH.
-std::vector<std::string> WrittenToStandardOutput(const std::string& log) {
-  std::vector<std::string> writes;
-  std::istringstream lines(log);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.compare(0, 10, "write(1, \"") != 0) continue;
-    std::string bytes;
-    for (std::size_t at = 10; line.compare(at, 2, "\\x") == 0; at += 4)
-      bytes +=
-          static_cast<char>(std::stoi(line.substr(at + 2, 2), nullptr, 16));
-    writes.push_back(bytes);
-  }
-  return writes;
 }
 
 // Every line of output is written whole, in one write(2) of its own: a line
