@@ -9,7 +9,7 @@ namespace rfcalc {
 namespace {
 
 // What each screen prints between its prompt and its closing prompt, in a
-// fresh run.
+// fresh run; the recorded sessions show the prompts.
 TEST(ConversionScreenTest, Examples) {
   static const struct {
     const char* typed;
@@ -40,26 +40,21 @@ TEST(ConversionScreenTest, Examples) {
       // Restated at 4 digits: looks like 12, but is not in the table.
       {"6 12.001", "Podanej wartosci AWG= 12 nie znaleziono. Wprowadz inna.\n"},
   };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(Session(std::string(c.typed) + " q"),
-              Menus(2) + Screen(CodeOf(c.typed), c.body))
-        << c.typed;
-  }
+  for (const auto& c : kCases) EXPECT_EQ(ScreenBody(c.typed), c.body) << c.typed;
 }
 
+// After a gauge that the table lacks, the next word is a choice, not a gauge:
+// 22 brings the menu back, 6 runs the screen again.
 TEST(ConversionScreenTest, WordAfterAMissingGaugeIsTheNextChoice) {
-  const std::string missing =
-      Screen("6", "Podanej wartosci AWG= 15 nie znaleziono. Wprowadz inna.\n");
-  EXPECT_EQ(Session("6 15 22 q"), Menus(2) + missing + kMenu);
+  const std::string missing = Session("6 15 q");
+  EXPECT_EQ(Session("6 15 22 q"), missing + kMenu);
+  // The menu, then the screen, as at the start.
   EXPECT_EQ(Session("6 15 6 22 q"),
-            Menus(2) + missing + kMenu +
-                Screen("6",
-                       "Podanej wartosci AWG= 22 odpowiada srednica= "
-                       "0.65mm\n"));
-  // A failed read ends the screen and its word is the choice.
-  EXPECT_EQ(Session("6 AWG12 q"), Menus(2) + "Podaj wartosc AWG\n" + Menus(1));
-  EXPECT_EQ(Session("5 .x 4"), Menus(2) + "Podaj wymiar w calach\n" + Menus(2) +
-                                   "Podaj wymiar w stopach\n");
+            missing + Session("6 22 q").substr(kMenu.size()));
+  // A failed read ends the screen and its word is the choice: the screen
+  // shows what it shows at the end of the input, then the menu.
+  EXPECT_EQ(Session("6 AWG12 q"), Session("6") + kMenu);
+  EXPECT_EQ(Session("5 .x 4"), Session("5") + Session("4"));
 }
 
 TEST(CharacterCodeTest, AllCodesFromOneTo255AsRawBytes) {
@@ -68,7 +63,7 @@ TEST(CharacterCodeTest, AllCodesFromOneTo255AsRawBytes) {
     rows += std::to_string(code) + "   " + static_cast<char>(code) + "\n";
   }
   const std::string out = Session("99 q");
-  EXPECT_EQ(out, Menus(2) + Screen("99", "kod ASCII\n" + rows));
+  EXPECT_EQ(ScreenBody("99"), "kod ASCII\n" + rows);
   // Code 10 is a line break of its own after the row's; 255 is one byte.
   EXPECT_NE(out.find("\n9   \t\n10   \n\n11   \v\n"), std::string::npos);
   EXPECT_NE(out.find("\n13   \r\n"), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -16,9 +17,10 @@ using namespace std::string_literals;
 
 TEST(LoopTest, StartShowsTheMenuOnceAndWaits) {
   EXPECT_EQ(Session(""), kMenu)
-      << "the menu that rfcalc prints is not kMenu of tests/transcript.h: "
-      << "a screen's row in kScreens (console/dialogue.cc) or its menu line "
-      << "in kMenu is missing or differs";
+      << "the menu that rfcalc prints is not the one recorded at the start "
+      << "of tests/sessions/every_screen.out: where a screen's row in "
+      << "kScreens (console/dialogue.cc) changed on purpose, record the "
+      << "sessions anew (CONTRIBUTING.md, Recording a session)";
   EXPECT_EQ(Session(" \n\n\t \n"), kMenu);  // only Enter: still waiting
 }
 
@@ -47,12 +49,13 @@ TEST(LoopTest, EveryWhiteSpaceSeparatesWords) {
     return typed;
   };
   const std::string expected = Session(typed_with(" "));
-  ASSERT_NE(expected.find("Lambda      42.3 m"), std::string::npos)
-      << "no line 'Lambda      42.3 m' (screen 1 for 7.1 MHz, K = 1) in:\n"
-      << expected;
-  ASSERT_NE(expected.find("wynosi: 42.4 mm"), std::string::npos)
-      << "no 'wynosi: 42.4 mm' (screen 2 for 450 ohm, 2 mm) in:\n"
-      << expected;
+  // Typed with blanks, the values reach their screens.
+  for (const char* screen : {"1 7.1 1", "2 450 2", "6 15"}) {
+    const std::string body = ScreenBody(screen);
+    ASSERT_NE(expected.find(body), std::string::npos)
+        << "no screen " << screen << " (" << body << ") in:\n"
+        << expected;
+  }
   static const char* const kSeparators[] = {
       "\t", "\v", "\f", "\r", "\n", "\r\n", "  \t\r\n\v\f ",
   };
@@ -62,73 +65,41 @@ TEST(LoopTest, EveryWhiteSpaceSeparatesWords) {
   }
 }
 
-TEST(LoopTest, WavelengthSessionToTheByte) {
-  EXPECT_EQ(Session("1 7.1 1\nq\n"),
-            kMenu + kMenu + R"(Podaj czestotliwosc w MHz
-Podaj wspolczynnik skrocenia np. 0.96 dla dipola lub 1.02 dla delty
-
-Dla danych: F = 7.1MHz, K = 1
-
-Dlugosci falowe wynosza 
-
-Lambda      42.3 m
-Lambda/2    21.1 m
-Lambda/4    10.6 m
-
-Nacisnij ( q ), aby wyjsc z programu lub ( n ), aby rozpoczac nowe obliczenia
-)");
-}
-
 TEST(LoopTest, CodeAtAClosingPromptRunsThatScreenAtOnce) {
-  const std::string transformer_50_200 = Screen("3", R"(
+  EXPECT_EQ(ScreenBody("3 50 200"), R"(
 Dla danych: impedancja Z1= 50ohm, oraz impedancja Z2 = 200ohm
 
 Impedancja falowa linii zasilajacej wynosi: 100 ohm
 )");
-  EXPECT_EQ(
-      Session("3\n50\n200\n3 50 200 n q"),
-      kMenu + kMenu + transformer_50_200 + kMenu + transformer_50_200 + kMenu);
+  // The screen, then the menu and the same screen again, as a code typed
+  // at the menu runs it, then the menu for "n".
+  const std::string once = Session("3 50 200 q");
+  EXPECT_EQ(Session("3\n50\n200\n3 50 200 n q"),
+            once + once.substr(kMenu.size()) + kMenu);
 }
 
+// A value that cannot be read ends the screen where it stands, as the end
+// of the input there would, and its word is the next choice.
 TEST(FailedReadTest, AWordThatIsNoNumberEndsTheScreenAndBecomesTheChoice) {
-  // Screen 1's first prompt alone, and both of its prompts.
-  const std::string f_prompt = "Podaj czestotliwosc w MHz\n";
-  const std::string both = Prompts("1");
   // The word is read as the choice: no code brings the menu back ...
-  EXPECT_EQ(Session("1 abc"), Menus(2) + f_prompt + kMenu);
-  EXPECT_EQ(Session("1 7.1 n"), Menus(2) + both + kMenu);
+  EXPECT_EQ(Session("1 abc"), Session("1") + kMenu);
+  EXPECT_EQ(Session("1 7.1 n"), Session("1 7.1") + kMenu);
   // ... "q" ends the program, and a code runs its screen.
-  EXPECT_EQ(Session("1 7.1 q 1 7.1 1"), Menus(2) + both);
-  EXPECT_EQ(Session("1 q7"), Menus(2) + f_prompt + kMenu);
-  EXPECT_EQ(
-      Session("7 x 7 30 q"),
-      Menus(2) + Prompts("7") + Menus(2) +
-          Screen(
-              "7",
-              R"(Podanemu poziomowi= 30dBm odpowiada moc i napiecie na rezystancji 50Ohm: 
-
-Moc= 1W
-wartosc skuteczna napiecia Usk= 7.071V 
-wartosc maksymalna napiecia Um= 10V
-)"));
+  EXPECT_EQ(Session("1 7.1 q 1 7.1 1"), Session("1 7.1"));
+  EXPECT_EQ(Session("1 q7"), Session("1") + kMenu);
+  EXPECT_EQ(Session("7 x 7 30 q"), Session("7") + Session("7 30 q"));
   // What follows a number in the same word stays for the next read.
-  EXPECT_EQ(Session("2 450.5 q"), Menus(2) + Screen("2", R"(
-Dla danych: impedancja = 450ohm, srednica drutu = 0.5mm
-
-Odleglosc miedzy srodkami przewodow drabinki wynosi: 10.6 mm
-)"));
-  EXPECT_EQ(Session("3 50q"), Menus(2) + Prompts("3"));
+  EXPECT_EQ(Session("2 450.5 q"), Session("2 450 .5 q"));
+  EXPECT_EQ(Session("3 50q"), Session("3 50"));
 }
 
 TEST(FailedReadTest, NumbersOutOfRangeEndTheScreen) {
   // Too large for a whole value, then for a real value: the screen stops,
   // the loop reads the next word.
-  EXPECT_EQ(Session("3 99999999999 n q"),
-            Menus(2) + "Podaj impedancje Z1\n" + kMenu);
-  EXPECT_EQ(Session("2 -99999999999 q"),
-            Menus(2) + "Podaj impedancje drabinki w Ohm'ach:\n");
-  EXPECT_EQ(Session("4 1e999 n q"), Menus(2) + Prompts("4") + kMenu);
-  EXPECT_EQ(Session("7 -1e999 q"), Menus(2) + Prompts("7"));
+  EXPECT_EQ(Session("3 99999999999 n q"), Session("3") + kMenu);
+  EXPECT_EQ(Session("2 -99999999999 q"), Session("2"));
+  EXPECT_EQ(Session("4 1e999 n q"), Session("4") + kMenu);
+  EXPECT_EQ(Session("7 -1e999 q"), Session("7"));
 }
 
 // Cutting a session short at any word ends the run with a prefix of the whole
@@ -144,7 +115,21 @@ TEST(FailedReadTest, EndOfInputAnywhereEndsTheProgram) {
     EXPECT_EQ(whole.compare(0, out.size(), out), 0) << typed.substr(0, cut);
     EXPECT_EQ(out.back(), '\n') << typed.substr(0, cut);
   }
-  EXPECT_EQ(Session("1 7.1"), Menus(2) + Prompts("1"));
+  // At each value's prompt: the menu twice, then that prompt and those
+  // before it, a line each, and nothing more.
+  static const struct {
+    const char* typed;
+    long prompts;
+  } kCuts[] = {{"1", 1}, {"1 7.1", 2}, {"3 50", 2}, {"7", 1}};
+  for (const auto& c : kCuts) {
+    const std::string out = Session(c.typed);
+    ASSERT_EQ(out.compare(0, Menus(2).size(), Menus(2)), 0) << c.typed;
+    EXPECT_EQ(std::count(out.begin() + static_cast<long>(Menus(2).size()),
+                         out.end(), '\n'),
+              c.prompts)
+        << c.typed << ":\n"
+        << out;
+  }
 }
 
 }  // namespace

@@ -74,23 +74,86 @@ def built(build_dir, ctest):
 
 
 NOT_RUN = "# not run here: "
+# A line of a list may stand for a family of the sources' tests, so that a
+# test added to the sources needs no line: "<case>" for every GoogleTest
+# case (but those of a suite that a line "Suite.*" names), "Suite.*" for
+# every case of that suite, and "KIND.<session>" (after KIND, a folder of
+# tests/sessions and a dot where the session is one of that folder's, and
+# after <session> a processor's suffix where it has one) for every session
+# of tests/sessions or of that folder. "# not run here: NAME" takes a test
+# of them out, "# not run here: Suite.*" every case of that suite.
+CASE = "<case>"
+SESSION = "<session>"
 
 
 def read_list(path):
-    """{name: labels} of a list file."""
-    tests = {}
+    """({name or family: labels}, {name or suite's cases not run}) of a
+    list file."""
+    tests, left = {}, set()
     for line in open(path, encoding="utf-8").read().splitlines():
-        if line and not line.startswith("#"):
+        if line.startswith(NOT_RUN):
+            left.add(line[len(NOT_RUN):])
+        elif line and not line.startswith("#"):
             name, _, labels = line.partition(" ")
             tests[name] = labels
-    return tests
+    return tests, left
 
 
-def read_not_run(path):
-    """The tests of the sources that the list's build does not run."""
-    return {line[len(NOT_RUN):]
-            for line in open(path, encoding="utf-8").read().splitlines()
-            if line.startswith(NOT_RUN)}
+def source_cases():
+    return [case for case in gtest_cases(glob.glob(os.path.join(
+        TESTS, "*_test.cc"))) if not case.startswith(NOT_ON_THEIR_OWN)]
+
+
+def folder_sessions(folder):
+    """The sessions of tests/sessions/FOLDER (the top one for "") that the
+    program runs, by name: those whose output marks no clearing."""
+    found = []
+    for out in sorted(glob.glob(os.path.join(TESTS, "sessions", folder,
+                                             "*.out"))):
+        if "<clear>" not in open(out, encoding="latin-1").read():
+            found.append(os.path.basename(out)[:-4])
+    return found
+
+
+SESSION_FAMILY = re.compile(r"^(\w+)\.((?:\w+\.)?)" + re.escape(SESSION) +
+                            r"(.*)$")
+
+
+def expand(tests, left, cases=None):
+    """{test: labels} that the lines of a list stand for, with the sources'
+    GoogleTest cases (`cases`, else those of tests/*_test.cc) and
+    sessions."""
+    cases = source_cases() if cases is None else cases
+    found = {}
+    if CASE in tests:
+        for case in cases:
+            found[case] = tests[CASE]
+    for name, labels in tests.items():
+        if name.endswith(".*"):
+            for case in cases:
+                if case.startswith(name[:-1]):
+                    found[case] = labels
+    for name, labels in tests.items():
+        family = SESSION_FAMILY.match(name)
+        if family:
+            kind, folder, suffix = family.groups()
+            for session in folder_sessions(folder[:-1]):
+                found[f"{kind}.{folder}{session}{suffix}"] = labels
+    for name, labels in tests.items():
+        if name != CASE and not name.endswith(".*") and \
+                not SESSION_FAMILY.match(name):
+            found[name] = labels
+    for name in left:
+        if name.endswith(".*"):
+            for case in [c for c in found if c.startswith(name[:-1])]:
+                del found[case]
+        else:
+            found.pop(name, None)
+    return found
+
+
+def expected(path, cases=None):
+    return expand(*read_list(path), cases)
 
 
 def runs(names, test):
@@ -100,23 +163,74 @@ def runs(names, test):
                                 for name in names)
 
 
-def families():
+def families(cases=None):
     """{family: the tests of it that the sources define}."""
     return {
         "session": sessions(),
-        "GoogleTest case": [
-            case for case in gtest_cases(glob.glob(os.path.join(
-                TESTS, "*_test.cc"))) if not case.startswith(NOT_ON_THEIR_OWN)],
+        "GoogleTest case": source_cases() if cases is None else cases,
         "package check": package_checks(),
     }
 
 
-def not_run(names):
-    """The tests of each family that `names` runs any of, which it does not
-    run itself."""
-    return sorted(test for tests in families().values()
-                  if any(runs(names, test) for test in tests)
-                  for test in tests if not runs(names, test))
+def compact(tests):
+    """The lines of a list that stand for `tests` ({name: labels}, a
+    build's): a family where the build runs most of it with the same
+    labels, each test of it that the build leaves out as not run here, and
+    every other test by its name. ({line: labels}, [not run])."""
+    lines, left = {}, []
+    rest = dict(tests)
+    # The GoogleTest cases, by the labels that most of them have, and each
+    # suite whose cases all have other labels.
+    cases = source_cases()
+    run = {case: rest[case] for case in cases if case in rest}
+    if run:
+        labels = sorted(run.values())
+        common = max(labels, key=labels.count)
+        lines[CASE] = common
+        for suite in sorted({case.split(".")[0] for case in cases}):
+            own = [c for c in cases if c.split(".")[0] == suite]
+            ran = {run[c] for c in own if c in run}
+            if not ran:
+                left.append(f"{suite}.*")
+                continue
+            if len(ran) == 1 and ran != {common}:
+                lines[f"{suite}.*"] = ran.pop()
+            left += [c for c in own if c not in run]
+        for case in run:
+            del rest[case]
+    # The sessions, by kind, folder and processor: a family where the
+    # build runs at least two of them, or all of its folder's, with the
+    # same labels.
+    groups = {}
+    for name, labels in tests.items():
+        for folder in ["", "libcxx."]:
+            for session in folder_sessions(folder[:-1]):
+                kind, dot, after = name.partition(f".{folder}{session}")
+                if dot and kind in SESSION_KINDS and (
+                        not after or after.startswith(".")) and \
+                        "." not in kind:
+                    groups.setdefault((kind, folder, after), {})[session] = \
+                        (name, labels)
+    for (kind, folder, suffix), ran in sorted(groups.items()):
+        if len({labels for _, labels in ran.values()}) > 1 or (
+                len(ran) < 2 and
+                len(ran) < len(folder_sessions(folder[:-1]))):
+            continue
+        lines[f"{kind}.{folder}{SESSION}{suffix}"] = \
+            next(iter(ran.values()))[1]
+        for session in folder_sessions(folder[:-1]):
+            if session in ran:
+                rest.pop(ran[session][0], None)
+            else:
+                left.append(f"{kind}.{folder}{session}{suffix}")
+    lines.update(rest)
+    # Package checks that a package build leaves out.
+    if any(name.startswith("Package.") for name in tests):
+        left += [check for check in package_checks() if check not in tests]
+    if expand(lines, set(left)) != tests:
+        raise Failed("the lines made for the build do not stand for its "
+                     "tests: a fault of tests/expected_tests.py")
+    return lines, sorted(left)
 
 
 def cache(build_dir, variable):
@@ -138,8 +252,8 @@ def record(build_dir, ctest="ctest", path=None):
     path = path or list_of(build_dir)
     tests = built(build_dir, ctest)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    write_list(path, {name: labels for name, (labels, _) in tests.items()},
-               not_run(set(tests)))
+    write_list(path, *compact({name: labels
+                               for name, (labels, _) in tests.items()}))
     print(f"recorded {len(tests)} tests in {os.path.relpath(path, SOURCE)}")
 
 
@@ -196,66 +310,31 @@ def session_runs(tests, session):
 
 def derive(path):
     """Brings the list at `path` up to date with the sources where its
-    build is not here: a GoogleTest case added runs as the other cases of
-    its suite run there (a new suite's as most cases do), a session added
-    as every session of its folder runs there, and a case or a session that
-    the sources no longer define leaves the list. Returns what changed; a
-    package check added needs the build (None)."""
-    tests, left = read_list(path), read_not_run(path)
-    cases = [case for case in gtest_cases(glob.glob(os.path.join(
-        TESTS, "*_test.cc"))) if not case.startswith(NOT_ON_THEIR_OWN)]
+    build is not here. A GoogleTest case or a session added needs nothing,
+    as a family's line stands for it; a test that the sources no longer
+    define leaves the list. Returns what changed; a package check added
+    needs the build (None)."""
+    tests, left = read_list(path)
+    cases = source_cases()
     suites = {case.split(".")[0] for case in cases}
     names = [s[len("Session."):] for s in sessions()]
     changed = []
-    # What the sources no longer define. (A must-reject run,
-    # Session.RejectsAWrongProgram, is no session.)
-    for name in list(tests) + sorted(left):
+    for name in sorted(set(tests) | left):
+        if name == CASE or SESSION_FAMILY.match(name):
+            continue
         suite, _, rest = name.partition(".")
-        gone_case = suite in suites and name not in cases and \
-            "." not in rest
-        gone_session = suite in SESSION_KINDS and ".Rejects" not in name \
-            and not any(rest == s or rest.startswith(s + ".") for s in names)
-        if gone_case or gone_session:
+        if name.endswith(".*"):
+            gone = suite not in suites
+        else:
+            gone = suite in suites and name not in cases and "." not in rest
+        # (A must-reject run, Session.RejectsAWrongProgram, is no session.)
+        gone = gone or (suite in SESSION_KINDS and ".Rejects" not in name and
+                        not any(rest == s or rest.startswith(s + ".")
+                                for s in names))
+        if gone:
             tests.pop(name, None)
             left.discard(name)
             changed.append(f"-{name}")
-    # What the sources define anew, in the families that the list runs any
-    # of, as a list records.
-    if not any(case in tests for case in cases):
-        cases = []
-    for case in cases:
-        if case in tests or case in left:
-            continue
-        suite = case.split(".")[0]
-        known = [c for c in cases if c.startswith(suite + ".")
-                 and (c in tests or c in left)]
-        # A new suite runs as most cases run here.
-        siblings = [tests[c] for c in (known or cases) if c in tests]
-        if siblings:
-            tests[case] = max(sorted(set(siblings)), key=siblings.count)
-        else:
-            left.add(case)
-        changed.append(f"+{case}")
-    for session in names:
-        if any(runs(tests, f"{kind}.{session}") for kind in SESSION_KINDS) \
-                or f"Session.{session}" in left:
-            continue
-        folder = session.split(".")[0] if "." in session else ""
-        alike = [s for s in names if s != session and
-                 (s.split(".")[0] if "." in s else "") == folder]
-        shared = None
-        for other in alike:
-            ran = session_runs(tests, other)
-            if not ran:
-                continue
-            ran = set(ran.items())
-            shared = ran if shared is None else shared & ran
-        if shared:
-            for (kind, suffix), labels in shared:
-                tests[f"{kind}.{session}{suffix}"] = labels
-        else:
-            left.add(f"Session.{session}")
-        changed.append(f"+Session.{session}")
     checks = package_checks()
     if any(check in tests for check in checks) and any(
             check not in tests and check not in left for check in checks):
@@ -269,7 +348,10 @@ def write_list(path, tests, left):
     with open(path, "w", encoding="utf-8") as out:
         out.write(f"# The tests of the preset {os.path.basename(path)[:-6]}"
                   ", with their labels: written by\n# tests/expected_tests.py "
-                  "record, reviewed as a diff.\n")
+                  "record, reviewed as a diff. <case> and Suite.* stand\n# "
+                  "for the GoogleTest cases of the sources, <session> for "
+                  "the sessions of\n# tests/sessions (or of its folder named "
+                  "before it); \"not run here\" takes one\n# out.\n")
         for name in sorted(tests):
             out.write(f"{name} {tests[name]}\n")
         for name in left:
@@ -316,7 +398,7 @@ def check(build_dir, ctest, path, *changes):
     if not os.path.exists(path):
         raise Failed(f"{os.path.relpath(path, SOURCE)} is missing: record it "
                      f"with tests/expected_tests.py record {build_dir}")
-    wanted = read_list(path)
+    wanted = expected(path)
     for option, name in zip(changes[::2], changes[1::2]):
         if option == "--with":
             wanted[name] = wanted.get(name, "")
@@ -410,16 +492,21 @@ def table(text, heading, column):
 
 
 def inventory(*more):
+    left_out = set()
+    while more[:1] == ("--leave-out",) and len(more) > 1:
+        left_out.add(more[1])
+        more = more[2:]
     lists = sorted(glob.glob(os.path.join(LISTS, "*.tests")))
     named, labels = set(), set(FUZZ_LABELS)
+    sources = sorted(glob.glob(os.path.join(TESTS, "*_test.cc"))) + list(more)
+    cases = [case for case in gtest_cases(sources)
+             if not case.startswith(NOT_ON_THEIR_OWN)]
     for path in lists:
-        for name, labelled in read_list(path).items():
+        tests, left = read_list(path)
+        for name, labelled in expand(tests, left | left_out, cases).items():
             named.add(name)
             labels.update(labelled.split(";"))
-    sources = sorted(glob.glob(os.path.join(TESTS, "*_test.cc"))) + list(more)
-    defined = sessions() + package_checks() + [
-        case for case in gtest_cases(sources)
-        if not case.startswith(NOT_ON_THEIR_OWN)]
+    defined = sessions() + package_checks() + cases
     problems = []
     # Every calculation is tested as a formula.
     formulas = re.findall(r"^double (\w+)\(",
@@ -446,41 +533,39 @@ def inventory(*more):
                             "tests/conversion_screens_test.cc: add them")
     # What to do where no build runs a test, by its family.
     advice = {
-        "session": "every build finds the sessions by themselves: record "
-                   "every list, which derives those whose build is not here",
+        "session": "every build finds the sessions by themselves, and each "
+                   "list has a line that stands for them: has a list left "
+                   "it out ('not run here')?",
         "GoogleTest case": "every build with GoogleTest runs each case by "
-                           "itself: record every list, which derives those "
-                           "whose build is not here",
+                           "itself, and each of their lists has a line "
+                           "that stands for the cases: has a list left it "
+                           "out ('not run here')?",
         "package check": "register it in tests/package/CMakeLists.txt under "
                          "the conditions of the builds that have it, and "
-                         "record their lists",
+                         "record their lists (tests/expected_tests.py "
+                         "record)",
     }
-    for family, tests in families().items():
-        if family == "GoogleTest case":
-            tests = [case for case in gtest_cases(sources)
-                     if not case.startswith(NOT_ON_THEIR_OWN)]
+    for family, tests in families(cases).items():
         unlisted = [name for name in tests if not runs(named, name)]
         if unlisted:
             problems.append(f"no build runs the {family} "
-                            f"{', '.join(unlisted)}: {advice[family]} "
-                            "(tests/expected_tests.py record)")
-    # Each list runs, or records as not run, every test of each family that
-    # it runs any of: a test added since the list was recorded is in
-    # neither.
+                            f"{', '.join(unlisted)}: {advice[family]}")
+    # Each list of a package build runs, or records as not run, every
+    # package check: a check added since the list was recorded is in
+    # neither, and only its build can tell where it runs.
     for path in lists:
-        names, left = set(read_list(path)), read_not_run(path)
-        stale = [test for tests in families().values()
-                 if any(runs(names, test) for test in tests)
-                 for test in tests if not runs(names, test)
-                 and test not in left]
+        tests, left = read_list(path)
+        checks = package_checks()
+        stale = [check for check in checks
+                 if any(c in tests for c in checks)
+                 and check not in tests and check not in left]
         if stale:
             preset = os.path.basename(path)[:-len(".tests")]
             problems.append(
                 f"tests/expected/{preset}.tests neither runs nor leaves out "
-                f"{', '.join(stale)}, which the sources define: "
-                "tests/expected_tests.py record brings it up to date (from "
-                f"the build of {preset} where it is here, else from the "
-                "sources), then read git diff tests/expected/")
+                f"{', '.join(stale)}, which tests/package/check.py defines: "
+                f"cmake --preset {preset}, then tests/expected_tests.py "
+                "record, and read git diff tests/expected/")
     # Each workflow whose build has tests (all but fuzz's, which builds no
     # tests/) has its list, and each list is a workflow's.
     presets_file, configure = read_presets()

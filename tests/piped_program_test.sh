@@ -120,11 +120,11 @@ case $check in
     # recording mends.
     menu_lines() { grep -a '^([0-9q]*) - ' "$1" | sort -u || true; }
     lost=$(comm -23 <(menu_lines "$work/expected") <(menu_lines "$work/out"))
-    advice="where the dialogue was changed on purpose, record it anew as CONTRIBUTING.md's 'Recording a session' shows, and read its diff before committing it: a recording takes whatever rfcalc now prints, faults included"
+    advice="where the dialogue was changed on purpose, record every session anew from the source folder with a Linux build, tests/record_sessions.py BUILD_DIR (build/default when none is given), and read git diff tests/ before committing it: a recording takes whatever rfcalc now prints, faults included"
     if [ -n "$lost" ]; then
       advice="the program's menu lacks $lost: is its row in kScreens (console/dialogue.cc) missing?"
     fi
-    same_bytes "$work/expected" "$work/out" "$name: the output differs from tests/sessions/$name.out ($advice)"
+    same_bytes "$work/expected" "$work/out" "$name: the output differs from tests/sessions/$name.out (tests/piped_program_test.sh; $advice)"
     has_rule crlf || err_is "" "$name"
     ;;
 
@@ -149,7 +149,11 @@ case $check in
       [ "$status" = "$want_status" ] || fail "$name: exit status $status, not $want_status"
       if [ -z "$out_to" ]; then
         printf '%s' "$want_out" | as_on_platform >"$work/expected"
-        same_bytes "$work/expected" "$work/out" "$name: standard output"
+        local said="$name: standard output"
+        if [ "$*" = --help ]; then
+          said="$said differs from ${help_file#"$here/"} (tests/piped_program_test.sh; where --help was changed on purpose, record it anew from the source folder: tests/record_sessions.py, and read git diff tests/)"
+        fi
+        same_bytes "$work/expected" "$work/out" "$said"
       fi
       err_is "$err" "$name"
       cmp -s "$work/in" "$work/rest" || fail "$name: standard input was read"

@@ -3,10 +3,12 @@
 tests/sessions/every_screen.in) is translated by a row of the README's
 table of the Polish texts, and every row translates a line that rfcalc
 prints: a prompt reworded in the program, or a screen added with its
-prompts, leaves a row stale or a line untranslated, which fails here. In a
-row, "..." stands for what varies (a value typed or computed); the rest is
-found in the line as it stands. The character table's rows (a code, three
-blanks, the character) and blank lines are no text.
+prompts, leaves a row stale or a line untranslated, which fails here. A
+row stands for a whole line, without the blanks at its end and, for a menu
+line, without its code ("(1) - "); "..." stands for what varies (a value
+typed or computed), and the rest is the line as it stands. The character
+table's rows (a code, three blanks, the character) and blank lines are no
+text.
 
 Usage: polish_texts_test.py PROGRAM...
   PROGRAM: the command that runs rfcalc (with its emulator, or a fixture
@@ -39,17 +41,18 @@ def main(program):
     with open(os.path.join(TESTS, "sessions", "every_screen.in"), "rb") as typed:
         shown = subprocess.run(program, stdin=typed, stdout=subprocess.PIPE,
                                check=True).stdout.decode("latin-1")
-    lines = sorted({line.rstrip("\r") for line in shown.split("\n")
+    lines = sorted({re.sub(r"^\([0-9q]+\) - ", "", line.rstrip("\r ")) for
+                    line in shown.split("\n")
                     if line.strip() and not re.match(r"^\d+   ", line)})
     table = rows(open(README, encoding="utf-8").read())
     failures = []
     for polish, pattern in table.items():
-        if not any(pattern.search(line) for line in lines):
+        if not any(pattern.fullmatch(line) for line in lines):
             failures.append(f"the README's row '{polish}' translates no line "
                             "that rfcalc prints: reword it as the program "
                             "now prints it, or remove it")
     for line in lines:
-        if not any(pattern.search(line) for pattern in table.values()):
+        if not any(pattern.fullmatch(line) for pattern in table.values()):
             failures.append(f"rfcalc prints '{line}', which no row of the "
                             "README's table of the Polish texts translates: "
                             "add its row")

@@ -10,12 +10,21 @@ namespace {
 
 // Every example answer of the radio-frequency screens, each in a fresh run
 // (output precision 6 for the echoes): what each screen prints between its
-// prompts and its closing prompt.
+// prompts and its closing prompt, which the recorded sessions show.
 TEST(RadioFrequencyScreenTest, Examples) {
   static const struct {
     const char* typed;
     const char* body;
   } kCases[] = {
+      {"1 7.1 1", R"(
+Dla danych: F = 7.1MHz, K = 1
+
+Dlugosci falowe wynosza 
+
+Lambda      42.3 m
+Lambda/2    21.1 m
+Lambda/4    10.6 m
+)"},
       {"1 14.2 1", R"(
 Dla danych: F = 14.2MHz, K = 1
 
@@ -213,11 +222,7 @@ wartosc skuteczna napiecia Usk= 0.9263V
 wartosc maksymalna napiecia Um= 1.31V
 )"},
   };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(Session(std::string(c.typed) + " q"),
-              Menus(2) + Screen(CodeOf(c.typed), c.body))
-        << c.typed;
-  }
+  for (const auto& c : kCases) EXPECT_EQ(ScreenBody(c.typed), c.body) << c.typed;
 }
 
 // Screens echo with whatever precision the previous screen left.

@@ -23,22 +23,21 @@ std::string SessionFile(const std::string& name) {
   return ReadFile(std::string(RFCALC_SESSIONS_DIR) + "/" + name);
 }
 
-// What a failure says: the file that differs, the shell command that
-// records it anew (`program` and its arguments, after this build's emulator
-// where it has one, with `settings` before it), and that its difference is
-// to be read, as a recording takes whatever is printed now.
-std::string RecordAnew(const std::string& out, const std::string& settings,
-                       const std::string& program) {
-  std::vector<std::string> emulator = RfcalcCommand();
-  emulator.pop_back();  // rfcalc itself
-  std::string command = settings;
-  for (const std::string& word : emulator) command += word + " ";
+// What a failure says: the file that differs, the check that found it,
+// and the one command that records every session anew with this build,
+// whose difference is to be read, as a recording takes whatever is printed
+// now.
+std::string RecordAnew(const std::string& out) {
+  std::string build = RFCALC_BINARY;
+  build.erase(build.rfind('/'));
   return "tests/sessions/" + out +
-         " differs. Where the change is "
-         "deliberate, record it anew:\n  " +
-         command + program +
-         "\nand read git diff tests/sessions/ before committing it: a "
-         "recording takes whatever is printed now, faults included";
+         " differs from what rfcalc prints (RecordedSessionTest, "
+         "tests/sessions_test.cc). Where the change is deliberate, record "
+         "every session anew, from the source folder:\n  "
+         "tests/record_sessions.py " +
+         build +
+         "\nand read git diff tests/ before committing it: a recording "
+         "takes whatever is printed now, faults included";
 }
 
 // Every recorded session but those whose output marks where the console is
@@ -52,10 +51,8 @@ TEST(RecordedSessionTest, InProcess) {
     const std::string expected = SessionFile(name + ".out");
     ASSERT_FALSE(expected.empty()) << name;
     if (expected.find("<clear>") != std::string::npos) continue;
-    const std::string in = std::string(RFCALC_SESSIONS_DIR) + "/" + name;
-    EXPECT_EQ(Session(SessionFile(name + ".in")), expected) << RecordAnew(
-        name + ".out", "",
-        std::string(RFCALC_BINARY) + " < " + in + ".in > " + in + ".out");
+    EXPECT_EQ(Session(SessionFile(name + ".in")), expected)
+        << RecordAnew(name + ".out");
     ++compared;
   }
   EXPECT_GE(compared, 2);
@@ -77,7 +74,8 @@ TEST(RecordedSessionTest, EveryScreenTypesEveryCode) {
   for (const std::string& code : codes) {
     EXPECT_EQ(words.count(code), 1u)
         << "tests/sessions/every_screen.in never types code " << code
-        << ": add a run of that screen and record every_screen.out anew";
+        << ": add a run of that screen and record the sessions anew "
+        << "(tests/record_sessions.py)";
   }
 }
 
@@ -98,10 +96,7 @@ TEST(RecordedSessionTest, ClearedWhereMarked) {
   }
   const std::string expected = SessionFile("cleared_screens.out");
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(out.str(), expected)
-      << RecordAnew("cleared_screens.out", "RFCALC_RECORD=1 ",
-                    RFCALC_TESTS_BINARY
-                    " --gtest_filter=RecordedSessionTest.ClearedWhereMarked");
+  EXPECT_EQ(out.str(), expected) << RecordAnew("cleared_screens.out");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(StreamFailureTest, ReadErrorEndsTheDialogue) {
   // At the menu, and at the second value of screen 1.
   for (const auto& [typed_before, shown] :
        {std::pair<std::string, std::string>{"", kMenu},
-        {"1 7.1 ", Menus(2) + Prompts("1")}}) {
+        {"1 7.1 ", Session("1 7.1")}}) {
     TypedInput typed(typed_before + "1 7.1 1 q");
     typed.error_at = typed_before.size();
     std::istream in(&typed);

@@ -25,6 +25,57 @@ scenarios=0
 tmux_() { tmux -L "scenario-$scenarios" -f /dev/null "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# What the terminal must show is taken from the recorded session
+# cleared_screens (tests/sessions), which marks each clearing of the console
+# with <clear>: it first types what the scenarios below type ("1 7.1 1",
+# then "2 450 2" at the closing prompt), so each part between two marks is
+# what a cleared terminal shows then. Part 0 is the menu at the start, 2
+# screen 1, 3 the menu again and 4 screen 2.
+recording=$(cd "$(dirname "$0")" && pwd)/sessions/cleared_screens
+recorded=$(cat "$recording.out"; echo .)
+recorded=${recorded%.}
+# Part $1 of the recording.
+part() {
+  local rest=$recorded k
+  for ((k = 0; k <= $1; k++)); do rest=${rest#*<clear>}; done
+  printf '%s' "${rest%%<clear>*}"
+}
+# Line $2 of part $1 ("$" for its last), without the blanks at its end,
+# which a terminal does not keep.
+line_of() {
+  local line
+  line=$(part "$1" | sed -n "$2p")
+  printf '%s' "${line%"${line##*[! ]}"}"
+}
+# Every line of part $1 that is not empty, one a line.
+lines_of() {
+  local line
+  while IFS= read -r line; do
+    line=${line%"${line##*[! ]}"}
+    [ -z "$line" ] || printf '%s\n' "$line"
+  done < <(part "$1")
+}
+typed=$(head -n 2 "$recording.in")
+if [ "$typed" != $'1 7.1 1\n2 450 2' ]; then
+  echo "FAIL: $recording.in no longer starts with the lines '1 7.1 1' and '2 450 2', which tests/terminal_test.sh types and whose screens it takes from $recording.out: change the scenarios there too"
+  exit 1
+fi
+banner=$(line_of 0 1)
+menu_end=$(line_of 0 '$')
+first_prompt=$(line_of 2 1)
+second_prompt=$(line_of 2 2)
+closing=$(line_of 2 '$')
+ladder_prompt=$(line_of 4 1)
+diameter_prompt=$(line_of 4 2)
+ladder_closing=$(line_of 4 '$')
+for text in "$banner" "$menu_end" "$first_prompt" "$second_prompt" "$closing" \
+  "$ladder_prompt" "$diameter_prompt" "$ladder_closing"; do
+  if [ -z "$text" ]; then
+    echo "FAIL: $recording.out lacks a part that tests/terminal_test.sh reads (the menu, screen 1 and screen 2 after <clear> marks): record it anew (CONTRIBUTING.md, Recording a session)"
+    exit 1
+  fi
+done
+
 scenario=""
 fail() {
   echo "FAIL ($scenario): $*"
@@ -98,52 +149,55 @@ ends_with_zero() {
 
 if [ -n "$rfcalc" ]; then
 start "a whole session" "echo 'typed before rfcalc'; '$rfcalc'"
-wait_for "(q) - wyjscie z programu"
-[ "$(first_line)" = "rfcalc - kalkulator krotkofalowca" ] || fail "banner not at the top"
+wait_for "$menu_end"
+[ "$(first_line)" = "$banner" ] || fail "banner not at the top"
 
 type_line 1
-wait_for "Podaj czestotliwosc w MHz"
-[ "$(first_line)" = "Podaj czestotliwosc w MHz" ] || fail "frequency prompt not at the top"
-shows "(1) - Dlugosc fali" && fail "the menu is still on the console"
+wait_for "$first_prompt"
+[ "$(first_line)" = "$first_prompt" ] || fail "frequency prompt not at the top"
+shows "$banner" && fail "the menu is still on the console"
 
 type_line 7.1
-wait_for "Podaj wspolczynnik skrocenia"
+wait_for "$second_prompt"
 type_line 1
-wait_for "Nacisnij ( q ), aby wyjsc z programu"
-for line in "Dla danych: F = 7.1MHz, K = 1" "Lambda      42.3 m" \
-            "Lambda/2    21.1 m" "Lambda/4    10.6 m"; do
-  shows "$line" || fail "'$line' not on the console with the closing prompt"
-done
+wait_for "$closing"
+while IFS= read -r line; do
+  shows "$line" || fail "'$line' (screen 1 of $recording.out) not on the console with the closing prompt"
+done < <(lines_of 2)
 
 # A code at the closing prompt: that screen, on a cleared console.
-type_line 3
-wait_for "Podaj impedancje Z1"
-[ "$(first_line)" = "Podaj impedancje Z1" ] || fail "screen 3 not at the top"
-shows "Lambda" && fail "the previous results were not cleared"
-type_line 50
-type_line 200
-wait_for "Impedancja falowa linii zasilajacej wynosi: 100 ohm"
+type_line 2
+wait_for "$ladder_prompt"
+[ "$(first_line)" = "$ladder_prompt" ] || fail "screen 2 not at the top"
+shows "$first_prompt" && fail "the previous results were not cleared"
+type_line 450
+type_line 2
+wait_for "$ladder_closing"
+while IFS= read -r line; do
+  shows "$line" || fail "'$line' (screen 2 of $recording.out) not on the console"
+done < <(lines_of 4)
 
 type_line n
-wait_for "(q) - wyjscie z programu"
-[ "$(first_line)" = "rfcalc - kalkulator krotkofalowca" ] || fail "banner not back at the top"
-shows "Impedancja" && fail "the results are still on the console"
+wait_for "$menu_end"
+[ "$(first_line)" = "$banner" ] || fail "banner not back at the top"
+shows "$ladder_prompt" && fail "the results are still on the console"
 
 # Clearing leaves the scrollback: what was there before, and earlier results.
 history=$(tmux_ capture-pane -p -t rfcalc -S -)
-for line in "typed before rfcalc" "Lambda      42.3 m"; do
-  grep -qF -- "$line" <<<"$history" || fail "'$line' is gone from the scrollback"
-done
+grep -qF -- "typed before rfcalc" <<<"$history" || fail "'typed before rfcalc' is gone from the scrollback"
+while IFS= read -r line; do
+  grep -qF -- "$line" <<<"$history" || fail "'$line' (screen 1 of $recording.out) is gone from the scrollback"
+done < <(lines_of 2)
 
 type_line q
 ends_with_zero
 
 # One Ctrl-D at a value's prompt ends the program, as the end of a pipe does.
 start "Ctrl-D at a value" "'$rfcalc'"
-wait_for "(q) - wyjscie z programu"
+wait_for "$menu_end"
 type_line 2
 type_line 450
-wait_for "Podaj srednice drutu w mm:"
+wait_for "$diameter_prompt"
 tmux_ send-keys -t rfcalc C-d
 ends_with_zero
 
@@ -151,45 +205,47 @@ ends_with_zero
 # stays above the screen's prompt.
 for term in "TERM=dumb" "TERM=" "-u TERM"; do
   start "env $term" "env $term '$rfcalc'"
-  wait_for "(q) - wyjscie z programu"
+  wait_for "$menu_end"
   type_line 1
-  wait_for "Podaj czestotliwosc w MHz"
-  shows "(1) - Dlugosc fali" || fail "the console was cleared"
+  wait_for "$first_prompt"
+  shows "$banner" || fail "the console was cleared"
   tmux_ send-keys -t rfcalc C-d
   ends_with_zero
 done
 
 # Clearing follows standard output alone: none into a file from a terminal,
-# and a terminal is cleared when only the input comes from a pipe.
+# which holds exactly what the recording shows without its marks, and a
+# terminal is cleared when only the input comes from a pipe.
 start "output to a file" "'$rfcalc' > '$work/out'"
 type_line "1 7.1 1 q"
 ends_with_zero
-grep -qF "Lambda      42.3 m" "$work/out" || fail "the results are not in the file"
-if grep -q $'\e' "$work/out"; then fail "clearing codes in the file"; fi
+{ part 0; part 1; part 2; } >"$work/expected"
+cmp -s "$work/expected" "$work/out" ||
+  fail "the file is not the menu twice and screen 1 of $recording.out: $(diff --text "$work/expected" "$work/out" | head -c 2000)"
 
 start "input from a pipe" "printf '1 7.1 1\\n' | '$rfcalc'"
 ends_with_zero
-[ "$(first_line)" = "Podaj czestotliwosc w MHz" ] || fail "the console was not cleared"
-shows "(1) - Dlugosc fali" && fail "the menu is still on the console"
+[ "$(first_line)" = "$first_prompt" ] || fail "the console was not cleared"
+shows "$banner" && fail "the menu is still on the console"
 
 # The bytes written to the terminal, as script(1) records them: every clear
 # is exactly cursor home and erase the screen, before the menu and before the
 # screen, and no other control sequence is written (a full reset, ESC c, would
 # wipe the scrollback and the terminal's settings).
 start "the bytes that clear" "script -q -e -c \"'$rfcalc'\" '$work/typescript'"
-wait_for "(q) - wyjscie z programu"
+wait_for "$menu_end"
 type_line 1
-wait_for "Podaj czestotliwosc w MHz"
+wait_for "$first_prompt"
 type_line "7.1 1"
-wait_for "Nacisnij ( q )"
+wait_for "$closing"
 type_line n
-wait_for "(q) - wyjscie z programu"
+wait_for "$menu_end"
 type_line q
 ends_with_zero
 clear=$'\e[H\e[2J'
 escapes=$(tr -cd '\033' <"$work/typescript" | wc -c)
 clears=$({ grep -aoF "$clear" "$work/typescript" || true; } | wc -l)
-placed=$({ grep -aoE $'\e\\[H\e\\[2J(rfcalc - kalkulator|Podaj czestotliwosc w MHz)' \
+placed=$({ grep -aoF -e "$clear$banner" -e "$clear$first_prompt" \
   "$work/typescript" || true; } | wc -l)
 [ "$clears" = 4 ] || fail "$clears clears written, not 4 (menu, menu and screen 1, menu)"
 [ "$placed" = 4 ] || fail "only $placed clears stand right before a menu or a screen"
@@ -201,9 +257,9 @@ fi
 if [ -n "$rfcalc_exe" ]; then
   budget=180
   start "rfcalc.exe under wine" "'$wine' '$rfcalc_exe'"
-  wait_for "(q) - wyjscie z programu"
-  type_one_until shows "Podaj czestotliwosc w MHz" || fail "wine took nothing typed"
-  wait_gone "(1) - Dlugosc fali"
+  wait_for "$menu_end"
+  type_one_until shows "$first_prompt" || fail "wine took nothing typed"
+  wait_gone "$banner"
   type_line q
   ends_with_zero
 
@@ -212,13 +268,13 @@ if [ -n "$rfcalc_exe" ]; then
   start "rfcalc.exe under wine, output to a file" \
     "WINEDEBUG=+process '$wine' '$rfcalc_exe' > '$work/out' 2> '$work/err'"
   in_file() { grep -qF -- "$1" "$work/out" 2>/dev/null; }
-  until_true in_file "(q) - wyjscie z programu" || fail "no menu in the file"
-  type_one_until in_file "Podaj czestotliwosc w MHz" || fail "wine took nothing typed"
+  until_true in_file "$menu_end" || fail "no menu in the file"
+  type_one_until in_file "$first_prompt" || fail "wine took nothing typed"
   type_line q
   ends_with_zero
-  [ "$(head -c 33 "$work/out")" = "rfcalc - kalkulator krotkofalowca" ] ||
+  [ "$(head -c ${#banner} "$work/out")" = "$banner" ] ||
     fail "the file does not start with the banner"
-  grep -qF "Podaj czestotliwosc w MHz" "$work/out" || fail "screen 1 is not in the file"
+  grep -qF -- "$first_prompt" "$work/out" || fail "screen 1 is not in the file"
   if grep -qF "cmd.exe /c cls" "$work/err"; then fail "cls was run"; fi
 fi
 echo "passed: $scenarios scenarios on a terminal ($platform)"

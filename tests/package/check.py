@@ -495,6 +495,20 @@ def check_manual(package):
           "inside")
 
 
+def recorded_session(typed):
+    """What rfcalc prints for the words `typed`, from the recorded session
+    of tests/sessions that types just them."""
+    folder = os.path.join(SOURCE, "tests/sessions")
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".in") and open(os.path.join(folder, name),
+                                         "rb").read().split() == \
+                typed.encode().split():
+            return open(os.path.join(folder, name[:-3] + ".out"),
+                        encoding="latin-1").read()
+    raise Failed(f"no session of tests/sessions types '{typed}': record one "
+                 "(CONTRIBUTING.md, Recording a session)")
+
+
 def check_windows_session(package, wine):
     """The piped session that --help shows Windows users, and the
     README's ```bat blocks, run in Command Prompt (under wine) from the
@@ -511,14 +525,19 @@ def check_windows_session(package, wine):
         if len(shown) != 1:
             raise Failed(f"--help shows {len(shown)} piped sessions, not one")
         # (what is run, what it must print, the status it must end with)
-        runs = [(shown[0], "Lambda/2    20.3 m\r\n", 0)]
+        typed = re.match(r"echo (.*?) *\|", shown[0])
+        if not typed:
+            raise Failed(f"--help's session '{shown[0]}' is no echo | rfcalc")
+        session = recorded_session(typed.group(1))
+        runs = [(shown[0], session.replace("\n", "\r\n"), 0)]
         blocks = readme.bat_blocks(text)
         if not blocks:
             raise Failed("README.md shows no Command Prompt block")
+        usage = open(os.path.join(SOURCE, "tests/help.windows.out"),
+                     encoding="utf-8").readline()
         for block in blocks:
-            runs.append((block, "Usage: rfcalc [--help | --version]"
-                         if "--help" in block else
-                         "rfcalc - kalkulator krotkofalowca", 0))
+            runs.append((block, usage.rstrip("\n") if "--help" in block
+                         else session.splitlines()[0], 0))
         # The manual's PowerShell form for plain lines of standard error:
         # what it hands to cmd /c, which Command Prompt runs.
         joined = [re.search(r"^cmd /c '([^']+)'", unroff(line)).group(1)
@@ -567,7 +586,7 @@ def check_tarball_steps(package):
             stdout=subprocess.PIPE, env=dict(os.environ, MANWIDTH="80"))
         said = here.stdout.decode("latin-1")
         if here.returncode != 0 or "rfcalc - console calculator" not in said \
-                or "Lambda/2    20.3 m\n" not in said:
+                or recorded_session("1 7.1 0.96 q") not in said:
             raise Failed(f"the README's steps ended with {here.returncode}, "
                          f"printing:\n{said}")
         print(f"{steps}\n: the manual shown, and rfcalc answered")
