@@ -3,10 +3,12 @@
 rfcalc and compares what they print with what the page shows, byte for byte.
 
 An example is a command line that starts with "$ ", then the lines it prints,
-up to the next such line or the end of its block. In Markdown the blocks are
-the fenced ones marked `console`; in the manual they are the .nf/.fi blocks
-whose first line is a command. Blocks of any other kind are not run, so a
-command shown without its output is written without the "$ ".
+up to the next such line or the end of its block. Every block of a page that
+shows a command line is run, whatever it is marked: in Markdown each fenced
+block (`console`, `text`, `sh` or none), in the manual each .nf/.fi block,
+and such a block must start with its command. A command shown without its
+output is written without the "$ ". Every line of a page that starts with
+"$ " must be an example that runs: one outside a block fails, naming it.
 
 Usage: doc_examples.py [--emulator COMMAND... --] DIRECTORY_OF_RFCALC PAGE...
        doc_examples.py [--emulator COMMAND... --] DIRECTORY_OF_RFCALC
@@ -47,29 +49,32 @@ def unroff(line):
 
 
 def blocks(path):
-    """The blocks of example lines in the page `path`, with their line
-    numbers."""
+    """The blocks of the page `path` that show a command line ("$ "), with
+    the number of their first line."""
     lines = open(path, encoding="utf-8").read().split("\n")
     found, block, start = [], None, 0
     markdown = path.endswith(".md")
     for number, line in enumerate(lines, 1):
         if markdown:
             # A block may be indented, as in a list item: its lines are read
-            # without that indent.
-            if block is None and line.lstrip(" ") == "```console":
-                indent = len(line) - len("```console")
+            # without that indent. Whatever follows the fence (console, text,
+            # sh) does not matter.
+            opening = re.match(r"^( *)```[\w-]*$", line)
+            if block is None and opening:
+                indent = len(opening.group(1))
                 block, start = [], number + 1
             elif block is not None and line == " " * indent + "```":
-                found.append((start, block))
+                if any(shown.startswith("$ ") for shown in block):
+                    found.append((start, block))
                 block = None
             elif block is not None:
                 block.append(line[indent:] if line.startswith(" " * indent)
                              else line)
         else:
-            if line == ".nf":
+            if line in (".nf", ".EX"):
                 block, start = [], number + 1
-            elif line == ".fi" and block is not None:
-                if block and block[0].startswith("$ "):
+            elif line in (".fi", ".EE") and block is not None:
+                if any(shown.startswith("$ ") for shown in block):
                     found.append((start, block))
                 block = None
             elif block is not None:
@@ -93,18 +98,12 @@ def examples(path):
 
 
 def commands_shown(path):
-    """How many command lines the page shows in its example blocks, counted
-    apart from blocks() and examples(), so that a slip there that skips an
-    example cannot pass unseen."""
+    """The numbers of the lines of the page that show a command line, found
+    apart from blocks() and examples(), so that a slip there, or a block
+    that they do not know, cannot skip an example unseen."""
     text = open(path, encoding="utf-8").read()
-    if path.endswith(".md"):
-        found = [block for _, block in re.findall(
-            r"^( *)```console\n(.*?)^\1```$", text, re.M | re.S)]
-    else:
-        found = [block for block in
-                 re.findall(r"^\.nf\n(.*?)^\.fi$", text, re.M | re.S)
-                 if block.startswith("$ ")]
-    return sum(len(re.findall(r"^ *\$ ", block, re.M)) for block in found)
+    return [number for number, line in enumerate(text.split("\n"), 1)
+            if re.match(r"^ *\$ ", line)]
 
 
 def git(*arguments):
@@ -189,9 +188,9 @@ def run(rfcalc_dir, pages):
         return 1
     failed = total = 0
     for page in pages:
-        ran = 0
+        ran = []
         for at, command, expected in examples(page):
-            ran += 1
+            ran.append(at)
             with tempfile.TemporaryDirectory() as work:
                 run = subprocess.run(["bash", "-c", command], cwd=work,
                                      env=env, stdin=subprocess.DEVNULL,
@@ -199,15 +198,22 @@ def run(rfcalc_dir, pages):
             shown = run.stdout.decode("latin-1")
             if shown != expected:
                 failed += 1
-                print(f"{page}:{at}: $ {command}")
+                print(f"FAIL: {page}:{at}: $ {command}: prints otherwise "
+                      "than the page shows")
                 sys.stdout.writelines(difflib.unified_diff(
                     expected.splitlines(True), shown.splitlines(True),
                     "the page shows", "rfcalc prints"))
-        total += ran
-        counted = commands_shown(page)
-        print(f"{page}: {ran} examples run")
-        if ran == 0 or ran != counted:
-            print(f"{page}: {ran} examples run of the {counted} it shows")
+        total += len(ran)
+        shown = commands_shown(page)
+        print(f"{page}: {len(ran)} examples run")
+        lines = open(page, encoding="utf-8").read().split("\n")
+        for at in sorted(set(shown) - set(ran)):
+            print(f"FAIL: {page}:{at}: '{lines[at - 1].strip()}' is shown "
+                  "but not run: no block holds it as an example")
+            failed += 1
+        if not ran or sorted(ran) != shown:
+            print(f"FAIL: {page}: {len(ran)} examples run of the "
+                  f"{len(shown)} it shows")
             failed += 1
     if failed:
         return 1

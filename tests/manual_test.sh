@@ -11,19 +11,19 @@ page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$manual" 2>&1 | LC_ALL=C.UTF-8 col -bx
 lines=$(wc -l <<<"$page")
 wide=$(LC_ALL=C.UTF-8 grep -nE '^.{81,}' <<<"$page" || true)
 if [ -n "$wide" ]; then
-  echo "lines wider than 80 columns:"
+  echo "FAIL: lines wider than 80 columns:"
   echo "$wide"
   status=1
 fi
 lint=$(mandoc -T lint -W warning "$manual" 2>&1 || true)
 if [ -n "$lint" ]; then
-  echo "mandoc -T lint:"
+  echo "FAIL: mandoc -T lint:"
   echo "$lint"
   status=1
 fi
 warnings=$(groff -man -ww -z "$manual" 2>&1 || true)
 if [ -n "$warnings" ]; then
-  echo "groff -man -ww -z:"
+  echo "FAIL: groff -man -ww -z:"
   echo "$warnings"
   status=1
 fi

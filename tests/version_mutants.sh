@@ -34,7 +34,7 @@ expect_rejected() {
     failed=1
     return
   }
-  if [[ $said != "$1 says "* ]]; then
+  if [[ $said != "FAIL: $1 says "* ]]; then
     echo "FAIL: $3, but the check says: $said"
     failed=1
     return

@@ -11,7 +11,7 @@ set -euo pipefail
 
 version=$1 program=$3 status=0 places=0
 cd "$2"
-mismatch() { echo "$1 says $2, the project $version"; status=1; }
+mismatch() { echo "FAIL: $1 says $2, the project $version"; status=1; }
 # Each dotted version that FILE names; every one must be this one. A
 # mismatch is named by its file and line.
 names_version() {
@@ -42,7 +42,7 @@ day=$(sed -E 's/.*  [A-Z][a-z]{2}, ([0-9]{1,2} [A-Z][a-z]{2} [0-9]{4}) .*/\1/' <
 released=$(LC_ALL=C date -u -d "$day" +%F 2>/dev/null) || released="no date"
 dated=$(awk '{ print $4 }' <<<"$header")
 if [ "$dated" != "$released" ]; then
-  echo "doc/rfcalc.1 says date $dated, the changelog's newest entry $released"
+  echo "FAIL: doc/rfcalc.1 says date $dated, the changelog's newest entry $released"
   status=1
 fi
 [ "$status" = 0 ] || exit 1
