@@ -2,8 +2,11 @@
 """The numbers that the pages state about the formulas and the gauge table,
 checked against what rfcalc's calculations give: each constant of a
 formula, each worked number and percentage of the manual's Formulas and
-CAVEATS, the count, range and gaps of the gauge table in the manual and the
-README, and what the comments of calc/ say of them. The calculations are asked through calc_eval, a program built on
+CAVEATS, what its prose says that rfcalc prints, the count, range and gaps
+of the gauge table in the manual and the README, the resistance of the dBm
+screen wherever it is named (the README, the manual, the package's
+description in cmake/packaging.cmake and tests/package/control), and what
+the comments of calc/ say of them. The calculations are asked through calc_eval, a program built on
 calc/ alone; the physics that the pages compare them with (the speed of
 light, the two-wire line, the gauge's definition) is computed here.
 
@@ -30,6 +33,8 @@ ETA0 = 376.730313668  # ohm, the impedance of free space
 ROFF = {r"\(mu": "\u00d7", r"\-": "-", r"\(+-": "\u00b1", r"\(*y": "\u03b7",
         r"\(*p": "\u03c0"}
 NUMBER = r"(-?[0-9]+(?:\.[0-9]+)?)"
+# A number as rfcalc prints it, in exponent form or infinite too.
+PRINTED = r"(-?(?:[0-9]+(?:\.[0-9]+)?(?:e[+-][0-9]+)?|inf|nan))"
 SPACE = r"\s+"
 
 
@@ -101,7 +106,60 @@ def facts(calc):
     worst = max(abs(off(n)) for n in table)
     man, readme = "doc/rfcalc.1", "README.md"
     header, code = "calc/formulas.h", "calc/formulas.cc"
+    packaging, control = "cmake/packaging.cmake", "tests/package/control"
+    resistance = printed(calc("Usk50", 1) ** 2, 6)
+
+    def quarter(f):
+        return calc("Lambda", float(f), 1) / 4
+
     return [
+        # The resistance of the dBm screen, wherever it is named.
+        (header, r"the power `P` watts gives across\s+//\s+" + NUMBER +
+         r" ohms: the square root of P times " + NUMBER, "the resistance",
+         lambda s: [resistance, resistance]),
+        (readme, r"a level in dBm to power and to voltage across " + NUMBER +
+         " ohms", "the resistance", lambda s: [resistance]),
+        (readme, r"r\.m\.s\. and peak voltage across " + NUMBER + " ohms",
+         "the resistance", lambda s: [resistance]),
+        (readme, r"gives the power and the voltages across " + NUMBER +
+         " ohms", "the resistance", lambda s: [resistance]),
+        (man, r"Level in dBm to power in watts and to r\.m\.s\. and peak "
+         r"voltage across " + NUMBER + " ohms", "the resistance",
+         lambda s: [resistance]),
+        (man, r"the r\.m\.s\. voltage across " + NUMBER + " ohms",
+         "the resistance", lambda s: [resistance]),
+        (packaging, r"and to voltage across " + NUMBER + " ohms",
+         "the resistance, in the package's description",
+         lambda s: [resistance]),
+        (control, r"and to voltage across " + NUMBER + " ohms",
+         "the resistance, in the package's description",
+         lambda s: [resistance]),
+        # What the manual's prose says that rfcalc prints.
+        (man, r"with trailing zeros dropped: " + NUMBER + r' MHz gives '
+         r'\.BR "' + PRINTED + r' m" , not ' + NUMBER + r" m, for the "
+         "quarter wave", "the quarter wave, and it with its trailing zero",
+         lambda s: [s[0], printed(quarter(s[0]), 3),
+                    f"{float(printed(quarter(s[0]), 3)):#.3g}"]),
+        (man, r"is printed in exponent form: " + NUMBER + r" MHz gives a "
+         r"wavelength of \.B " + PRINTED + r" m \(" + NUMBER + r" m\), and "
+         + NUMBER + r" dBm a power of \.B " + PRINTED + r"W \(" + NUMBER +
+         r" kW\)", "a wavelength and a power in exponent form",
+         lambda s: [s[0], printed(4 * quarter(s[0]), 3),
+                    f"{float(printed(4 * quarter(s[0]), 3)):.0f}", s[3],
+                    printed(calc("DBM2P", float(s[3])), 4),
+                    printed(calc("DBM2P", float(s[3])) / 1000, 6)]),
+        (man, r"A frequency of " + NUMBER + r" prints \.B " + PRINTED + " m",
+         "the wavelength of a frequency of 0",
+         lambda s: [s[0], printed(4 * quarter(s[0]), 3)]),
+        (man, r"a shortening factor of " + NUMBER + r" gives " + PRINTED +
+         " m", "the wavelength with a shortening factor of 0",
+         lambda s: [s[0], printed(calc("Lambda", 7, float(s[0])), 3)]),
+        (man, r"The wavelength of " + NUMBER + r" MHz times the shortening "
+         r"factor " + NUMBER + r" of a dipole; the dipole's length is the "
+         r"Lambda/2 line, " + PRINTED + " m", "a dipole's length",
+         lambda s: [s[0], s[1],
+                    printed(calc("Lambda", float(s[0]), float(s[1])) / 2,
+                            3)]),
         # The contract comments, which say it too.
         (header, r"wavelength " + NUMBER + r" / F\.", "the speed of light",
          lambda s: [printed(light, 6)]),
@@ -219,9 +277,9 @@ def check(calc, source, texts=None):
         for match in found:
             said = list(match.groups())
             wanted = expect(said)
-            line = text.count("\n", 0, match.start()) + 1
-            for stated, computed in zip(said, wanted):
+            for group, (stated, computed) in enumerate(zip(said, wanted), 1):
                 compared += 1
+                line = text.count("\n", 0, match.start(group)) + 1
                 if stated != computed:
                     problems.append(
                         f"{page}:{line}: says {stated} where the code gives "
@@ -248,6 +306,8 @@ def mutants(calc, source):
                 continue
             if ", " in stated:
                 changed = stated.split(", ", 1)[1]
+            elif not stated[-1].isdigit():
+                changed = "nan" if stated != "nan" else "inf"
             else:
                 changed = stated[:-1] + str((int(stated[-1]) + 1) % 10)
             mutated = text[:match.start(group)] + changed + \
@@ -283,8 +343,9 @@ def main(argv):
         print(f"FAIL: {problem}")
     if problems or not compared:
         return 1
-    print(f"passed: {compared} numbers of README.md, doc/rfcalc.1 and the "
-          "comments of calc/ as calc/ computes them")
+    print(f"passed: {compared} numbers of README.md, doc/rfcalc.1, the "
+          "comments of calc/ and the package's description as calc/ "
+          "computes them")
     return 0
 
 
