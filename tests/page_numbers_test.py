@@ -60,6 +60,12 @@ def printed(value, digits):
     return f"{value:.{digits}g}"
 
 
+def constant(value):
+    """A constant of a formula as a page states it: all its digits, but the
+    last few that floating point cannot keep (299.792458, 276.6, 0.3048)."""
+    return f"{value:.12g}"
+
+
 def rounded(value, stated):
     """`value` to as many decimals as the text `stated` has."""
     decimals = len(stated.split(".")[1]) if "." in stated else 0
@@ -107,7 +113,7 @@ def facts(calc):
     man, readme = "doc/rfcalc.1", "README.md"
     header, code = "calc/formulas.h", "calc/formulas.cc"
     packaging, control = "cmake/packaging.cmake", "tests/package/control"
-    resistance = printed(calc("Usk50", 1) ** 2, 6)
+    resistance = constant(calc("Usk50", 1) ** 2)
 
     def quarter(f):
         return calc("Lambda", float(f), 1) / 4
@@ -162,33 +168,33 @@ def facts(calc):
                             3)]),
         # The contract comments, which say it too.
         (header, r"wavelength " + NUMBER + r" / F\.", "the speed of light",
-         lambda s: [printed(light, 6)]),
+         lambda s: [constant(light)]),
         (header, r"inverting Z = " + NUMBER + r" \* log10\(2D / d\)",
-         "the ladder-line constant", lambda s: [printed(ladder, 6)]),
+         "the ladder-line constant", lambda s: [constant(ladder)]),
         (code, r"The gaps \(([0-9, ]+)\)", "the gauges that the table lacks",
          lambda s: [", ".join(map(str, gaps))]),
         (man, r"Lambda = \(" + NUMBER + r" / F\)", "the speed of light",
-         lambda s: [printed(light, 6)]),
+         lambda s: [constant(light)]),
         (man, r"The constant " + NUMBER + r" is the speed of light,\s+"
          r"299\.792458 m × MHz, rounded up by\s+" + NUMBER + " %",
          "the speed of light, and how much it is rounded up",
-         lambda s: [printed(light, 6),
+         lambda s: [constant(light),
                     rounded((light / SPEED_OF_LIGHT - 1) * 100, s[1])]),
         (man, r"for\s+7 MHz rfcalc prints " + NUMBER + r" m, where c / F is "
          + NUMBER + " m", "the wavelength for 7 MHz",
          lambda s: [printed(calc("Lambda", 7, 1), 3),
                     rounded(SPEED_OF_LIGHT / 7, s[1])]),
         (man, r"D = \(d / 2\) × 10\^\(Z / " + NUMBER + r"\)",
-         "the ladder-line constant", lambda s: [printed(ladder, 6)]),
+         "the ladder-line constant", lambda s: [constant(ladder)]),
         (man, r"the inverse of Z = " + NUMBER + r" × log10\(2D / d\)",
-         "the ladder-line constant", lambda s: [printed(ladder, 6)]),
+         "the ladder-line constant", lambda s: [constant(ladder)]),
         (man, r"gives\s+" + NUMBER + r" mm for 450 ohms and 2 mm wire",
          "the exact spacing for 450 ohms and 2 mm",
          lambda s: [rounded(exact(450, 2), s[0])]),
         (man, r"with " + NUMBER + r", rfcalc prints " + NUMBER + r" mm, "
          + NUMBER + " % short", "the ladder-line constant, and 450 ohms "
          "and 2 mm as rfcalc prints it, and how short",
-         lambda s: [printed(ladder, 6),
+         lambda s: [constant(ladder),
                     printed(calc("Ladder_distance", 450, 2), 3),
                     rounded(shorts[0], s[2])]),
         (man, r"results are " + NUMBER + r" % to " + NUMBER + r" % short for"
@@ -202,9 +208,9 @@ def facts(calc):
                     printed(calc("Ladder_distance", 300, 1), 3),
                     rounded(exact(300, 1), s[5])]),
         (man, r"Screen 4: metres = feet × " + NUMBER, "metres in a foot",
-         lambda s: [printed(calc("FT2M", 1), 6)]),
+         lambda s: [constant(calc("FT2M", 1))]),
         (man, r"Screen 5: mm = inches × " + NUMBER, "millimetres in an inch",
-         lambda s: [printed(calc("INCH2MM", 1), 6)]),
+         lambda s: [constant(calc("INCH2MM", 1))]),
         (man, r"its table of " + NUMBER + r" gauges; any other gauge, "
          + NUMBER, "the gauges in the table, and one that it lacks",
          lambda s: [str(len(table)),
@@ -232,19 +238,19 @@ def facts(calc):
          "the range of the gauge table", lambda s: [str(low), str(high)]),
         (man, r"P = " + NUMBER + r" × 10\^\(L / " + NUMBER + r"\)",
          "the watts of 0 dBm, and the dB of a factor of 10",
-         lambda s: [printed(calc("DBM2P", 0), 6), printed(
+         lambda s: [constant(calc("DBM2P", 0)), printed(
              1 / math.log10(calc("DBM2P", 1) / calc("DBM2P", 0)), 6)]),
         (man, r"Usk = sqrt\(" + NUMBER + r" × P\)", "the resistance",
-         lambda s: [printed(calc("Usk50", 1) ** 2, 6)]),
+         lambda s: [constant(calc("Usk50", 1) ** 2)]),
         (man, r"Um = Usk × sqrt\(" + NUMBER + r"\)", "the peak factor",
-         lambda s: [printed(calc("Um", 1) ** 2, 6)]),
+         lambda s: [constant(calc("Um", 1) ** 2)]),
         (man, r"says: " + NUMBER + r" for the speed of light \(" + NUMBER +
          r" % high\) and " + NUMBER + r" for the ladder line\s+\(spacings " +
          NUMBER + r" % to " + NUMBER + r" % short\); the gauge table is "
          r"within about ±" + NUMBER + " %", "the constants' departures",
-         lambda s: [printed(light, 6),
+         lambda s: [constant(light),
                     rounded((light / SPEED_OF_LIGHT - 1) * 100, s[1]),
-                    printed(ladder, 6), rounded(min(shorts), s[3]),
+                    constant(ladder), rounded(min(shorts), s[3]),
                     rounded(max(shorts), s[4]), rounded(worst, s[5])]),
         (readme, r"from a table of " + NUMBER + r" gauges \(" + NUMBER +
          r" to " + NUMBER + r"\)", "the gauge table",
