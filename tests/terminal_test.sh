@@ -77,6 +77,9 @@ for text in "$banner" "$menu_end" "$first_prompt" "$second_prompt" "$closing" \
 done
 
 scenario=""
+# Where a line taken from the recording is missing, the program or the
+# recording changed.
+anew="tests/terminal_test.sh took it from $recording.out: where rfcalc's output changed on purpose, record the sessions anew (tests/record_sessions.py) and read git diff tests/"
 fail() {
   echo "FAIL ($scenario): $*"
   echo "--- the terminal shows:"
@@ -110,7 +113,7 @@ until_true() {
 }
 
 # Waits until the terminal shows a line containing $1.
-wait_for() { until_true shows "$1" || fail "no '$1' on the terminal"; }
+wait_for() { until_true shows "$1" || fail "no '$1' on the terminal ($anew)"; }
 
 # Waits until the terminal no longer shows a line containing $1.
 hides() { ! shows "$1"; }
@@ -162,7 +165,7 @@ wait_for "$second_prompt"
 type_line 1
 wait_for "$closing"
 while IFS= read -r line; do
-  shows "$line" || fail "'$line' (screen 1 of $recording.out) not on the console with the closing prompt"
+  shows "$line" || fail "'$line' (screen 1) not on the console with the closing prompt ($anew)"
 done < <(lines_of 2)
 
 # A code at the closing prompt: that screen, on a cleared console.
@@ -174,7 +177,7 @@ type_line 450
 type_line 2
 wait_for "$ladder_closing"
 while IFS= read -r line; do
-  shows "$line" || fail "'$line' (screen 2 of $recording.out) not on the console"
+  shows "$line" || fail "'$line' (screen 2) not on the console ($anew)"
 done < <(lines_of 4)
 
 type_line n
@@ -186,7 +189,7 @@ shows "$ladder_prompt" && fail "the results are still on the console"
 history=$(tmux_ capture-pane -p -t rfcalc -S -)
 grep -qF -- "typed before rfcalc" <<<"$history" || fail "'typed before rfcalc' is gone from the scrollback"
 while IFS= read -r line; do
-  grep -qF -- "$line" <<<"$history" || fail "'$line' (screen 1 of $recording.out) is gone from the scrollback"
+  grep -qF -- "$line" <<<"$history" || fail "'$line' (screen 1) is gone from the scrollback ($anew)"
 done < <(lines_of 2)
 
 type_line q
@@ -220,8 +223,10 @@ start "output to a file" "'$rfcalc' > '$work/out'"
 type_line "1 7.1 1 q"
 ends_with_zero
 { part 0; part 1; part 2; } >"$work/expected"
-cmp -s "$work/expected" "$work/out" ||
-  fail "the file is not the menu twice and screen 1 of $recording.out: $(diff --text "$work/expected" "$work/out" | head -c 2000)"
+if ! cmp -s "$work/expected" "$work/out"; then
+  diff --text "$work/expected" "$work/out" >"$work/diff" || true
+  fail "the file is not the menu twice and screen 1 ($anew): $(head -c 2000 "$work/diff")"
+fi
 
 start "input from a pipe" "printf '1 7.1 1\\n' | '$rfcalc'"
 ends_with_zero
