@@ -129,6 +129,10 @@ def facts(calc):
          "the resistance", lambda s: [resistance]),
         (readme, r"gives the power and the voltages across " + NUMBER +
          " ohms", "the resistance", lambda s: [resistance]),
+        # (and so, through PolishTextsTest, the program's own heading)
+        (readme, r"odpowiada moc i napiecie na rezystancji " + NUMBER + "Ohm:",
+         "the resistance, in the heading of the dBm screen",
+         lambda s: [resistance]),
         (man, r"Level in dBm to power in watts and to r\.m\.s\. and peak "
          r"voltage across " + NUMBER + " ohms", "the resistance",
          lambda s: [resistance]),
