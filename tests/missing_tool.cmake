@@ -2,6 +2,10 @@
 # RFCALC_STRICT on, is asked for a program that cannot exist, and must end
 # the run in an error that names it. Run as `cmake -P missing_tool.cmake`;
 # it runs itself again, with PROBE set, as the configure that must fail.
+# Every tool goes through that one path, so that one configure names every
+# missing tool with its package: no find_program, find_file, find_library
+# or find_package of the project's own CMake files may stop the configure
+# by itself (REQUIRED).
 if(PROBE)
   set(RFCALC_STRICT ON)
   include(${CMAKE_CURRENT_LIST_DIR}/../cmake/tools.cmake)
@@ -18,4 +22,27 @@ endif()
 if(NOT said MATCHES "missing tool: rfcalc-no-such-tool ")
   message(FATAL_ERROR "a strict configure failed, but not naming the tool: ${said}")
 endif()
-message("passed: 1 strict configure stopped at a missing tool, naming it")
+file(GLOB_RECURSE listed RELATIVE ${CMAKE_CURRENT_LIST_DIR}/..
+  ${CMAKE_CURRENT_LIST_DIR}/../CMakeLists.txt
+  ${CMAKE_CURRENT_LIST_DIR}/../cmake/*.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/*CMakeLists.txt
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/*.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/../bench/*CMakeLists.txt)
+set(read 0)
+foreach(file IN LISTS listed)
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/../${file} text)
+  math(EXPR read "${read} + 1")
+  # One call may span lines: everything up to its closing parenthesis.
+  string(REGEX MATCHALL "find_(program|file|library|package)\\([^)]*REQUIRED[^)]*\\)"
+    found "${text}")
+  if(found)
+    message(FATAL_ERROR "${file}: ${found} stops the configure by itself; "
+      "find it with rfcalc_find_tool or rfcalc_missing (cmake/tools.cmake), "
+      "which name every missing tool with the package that brings it")
+  endif()
+endforeach()
+if(read LESS 5)
+  message(FATAL_ERROR "only ${read} CMake files of the project read")
+endif()
+message("passed: 1 strict configure stopped at a missing tool, naming it, "
+  "and ${read} CMake files find no tool that stops the configure by itself")

@@ -458,7 +458,7 @@ def check_illegal_on_arm1176(package, emulator, triplet):
 def manual_formulas():
     """The formulas of doc/rfcalc.1's Formulas section ("NAME = ...", up to
     a comma, a semicolon, " in" or the end of the line), as a page shows
-    them, and the gauges of its example, in order."""
+    them, and the lines of its gauge example, whole and in order."""
     manual = open(os.path.join(SOURCE, "doc/rfcalc.1"),
                   encoding="utf-8").read()
     section = manual.split(".SS Formulas\n", 1)[1].split("\n.SS ", 1)[0]
@@ -467,7 +467,8 @@ def manual_formulas():
         section = section.replace(escape, shown)
     formulas = re.findall(r"([A-Za-z]\w* = .*?)(?:[,;]| in |\.?$)", section,
                           re.M)
-    gauges = re.findall(r"^AWG= (\d+) ", section, re.M)
+    gauges = [" ".join(row.replace("\\-", "-").split())
+              for row in re.findall(r"^AWG= .*$", section, re.M)]
     return formulas, gauges
 
 
@@ -483,10 +484,9 @@ def check_manual(package):
     if missing or not formulas:
         raise Failed(f"rfcalc.html lacks {missing} of doc/rfcalc.1's "
                      f"{len(formulas)} formulas")
-    rows = re.findall(r"AWG= (\d+) (?:odpowiada srednica= [0-9.]+mm|"
-                      r"nie znaleziono)", text)
-    if not any(rows[at:at + len(table)] == table for at in range(len(rows))):
-        raise Failed(f"rfcalc.html: the gauge rows are {rows}")
+    if not table or " ".join(table) not in text:
+        raise Failed(f"rfcalc.html lacks the {len(table)} gauge rows of "
+                     f"doc/rfcalc.1, in order: {table}")
     style = open(os.path.join(SOURCE, "doc/rfcalc.css")).read()
     if style not in page or re.search(r"<link|<script|\bsrc=", page):
         raise Failed("rfcalc.html: not one page with doc/rfcalc.css inside")
