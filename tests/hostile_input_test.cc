@@ -120,8 +120,10 @@ TEST(HostileInputTest, FailedStreamIsReportedWithStatusOne) {
 TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
   const std::string typed = "2 2147483647 2 q";
   const std::string whole = Session(typed);
-  const std::size_t room = whole.find("Dla danych:");
-  ASSERT_NE(room, std::string::npos);
+  // What follows the prompts starts with an empty line, then the echo.
+  const std::size_t body = whole.find(ScreenBody("2 2147483647 2"));
+  ASSERT_NE(body, std::string::npos);
+  const std::size_t room = body + 1;
   std::vector<std::string> command = {
       "/usr/bin/env", "LC_ALL=C", "/bin/bash", "-c",
       "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$@\"",

@@ -130,7 +130,7 @@ def facts(calc):
         (readme, r"gives the power and the voltages across " + NUMBER +
          " ohms", "the resistance", lambda s: [resistance]),
         # (and so, through PolishTextsTest, the program's own heading)
-        (readme, r"odpowiada moc i napiecie na rezystancji " + NUMBER + "Ohm:",
+        (readme, r"\s" + NUMBER + r"Ohm\b",
          "the resistance, in the heading of the dBm screen",
          lambda s: [resistance]),
         (man, r"Level in dBm to power in watts and to r\.m\.s\. and peak "
