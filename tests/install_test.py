@@ -125,7 +125,8 @@ PASSED = (f"passed: {len(INSTALLED)} files installed as the README shows, "
 
 def user_files(build_dir):
     """The files of the user's build that the README's install and removal
-    write or read, with their bytes, owners and modes."""
+    write or read, with their bytes (where this user may read them: root's
+    list, written under umask 077, is root's alone), owners and modes."""
     found = {}
     for root, dirs, files in os.walk(build_dir):
         dirs[:] = [d for d in dirs if d not in ("Testing", "CMakeFiles")]
@@ -134,8 +135,12 @@ def user_files(build_dir):
                     name == "cmake_install.cmake":
                 path = os.path.join(root, name)
                 info = os.stat(path)
-                found[path] = (open(path, "rb").read(), info.st_uid,
-                               info.st_mode, info.st_mtime_ns)
+                try:
+                    data = open(path, "rb").read()
+                except PermissionError:
+                    data = None
+                found[path] = (data, info.st_uid, info.st_mode,
+                               info.st_mtime_ns)
     return found
 
 
