@@ -22,15 +22,16 @@ endif()
 if(NOT said MATCHES "missing tool: rfcalc-no-such-tool ")
   message(FATAL_ERROR "a strict configure failed, but not naming the tool: ${said}")
 endif()
-file(GLOB_RECURSE listed RELATIVE ${CMAKE_CURRENT_LIST_DIR}/..
-  ${CMAKE_CURRENT_LIST_DIR}/../CMakeLists.txt
-  ${CMAKE_CURRENT_LIST_DIR}/../cmake/*.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/../tests/*CMakeLists.txt
-  ${CMAKE_CURRENT_LIST_DIR}/../tests/*.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/../bench/*CMakeLists.txt)
+# Named folder by folder: a walk of the whole source would enter the build
+# folders, and a wine prefix's link to /.
+get_filename_component(source ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+file(GLOB listed RELATIVE ${source}
+  ${source}/CMakeLists.txt ${source}/cmake/*.cmake
+  ${source}/tests/CMakeLists.txt ${source}/tests/*.cmake
+  ${source}/tests/*/CMakeLists.txt ${source}/bench/CMakeLists.txt)
 set(read 0)
 foreach(file IN LISTS listed)
-  file(READ ${CMAKE_CURRENT_LIST_DIR}/../${file} text)
+  file(READ ${source}/${file} text)
   math(EXPR read "${read} + 1")
   # One call may span lines: everything up to its closing parenthesis.
   string(REGEX MATCHALL "find_(program|file|library|package)\\([^)]*REQUIRED[^)]*\\)"
