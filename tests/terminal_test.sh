@@ -28,32 +28,32 @@ trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 # What the terminal must show is taken from the recorded session
 # cleared_screens (tests/sessions), which marks each clearing of the console
 # with <clear>: it first types what the scenarios below type ("1 7.1 1",
-# then "2 450 2" at the closing prompt), so each part between two marks is
-# what a cleared terminal shows then. Part 0 is the menu at the start, 2
-# screen 1, 3 the menu again and 4 screen 2.
+# then "2 450 2" at the closing prompt), so what stands between two marks
+# is what a cleared terminal shows then: screenful 0 is the menu at the
+# start, 2 screen 1, 3 the menu again and 4 screen 2.
 recording=$(cd "$(dirname "$0")" && pwd)/sessions/cleared_screens
 recorded=$(cat "$recording.out"; echo .)
 recorded=${recorded%.}
-# Part $1 of the recording.
-part() {
+# Screenful $1 of the recording.
+screenful() {
   local rest=$recorded k
   for ((k = 0; k <= $1; k++)); do rest=${rest#*<clear>}; done
   printf '%s' "${rest%%<clear>*}"
 }
-# Line $2 of part $1 ("$" for its last), without the blanks at its end,
+# Line $2 of screenful $1 ("$" for its last), without the blanks at its end,
 # which a terminal does not keep.
 line_of() {
   local line
-  line=$(part "$1" | sed -n "$2p")
+  line=$(screenful "$1" | sed -n "$2p")
   printf '%s' "${line%"${line##*[! ]}"}"
 }
-# Every line of part $1 that is not empty, one a line.
+# Every line of screenful $1 that is not empty, one a line.
 lines_of() {
   local line
   while IFS= read -r line; do
     line=${line%"${line##*[! ]}"}
     [ -z "$line" ] || printf '%s\n' "$line"
-  done < <(part "$1")
+  done < <(screenful "$1")
 }
 typed=$(head -n 2 "$recording.in")
 if [ "$typed" != $'1 7.1 1\n2 450 2' ]; then
@@ -71,7 +71,7 @@ ladder_closing=$(line_of 4 '$')
 for text in "$banner" "$menu_end" "$first_prompt" "$second_prompt" "$closing" \
   "$ladder_prompt" "$diameter_prompt" "$ladder_closing"; do
   if [ -z "$text" ]; then
-    echo "FAIL: $recording.out lacks a part that tests/terminal_test.sh reads (the menu, screen 1 and screen 2 after <clear> marks): record it anew (CONTRIBUTING.md, Recording a session)"
+    echo "FAIL: $recording.out lacks a screenful that tests/terminal_test.sh reads (the menu, screen 1 and screen 2 after <clear> marks): record it anew (CONTRIBUTING.md, Recording a session)"
     exit 1
   fi
 done
@@ -222,7 +222,7 @@ done
 start "output to a file" "'$rfcalc' > '$work/out'"
 type_line "1 7.1 1 q"
 ends_with_zero
-{ part 0; part 1; part 2; } >"$work/expected"
+{ screenful 0; screenful 1; screenful 2; } >"$work/expected"
 if ! cmp -s "$work/expected" "$work/out"; then
   diff --text "$work/expected" "$work/out" >"$work/diff" || true
   fail "the file is not the menu twice and screen 1 ($anew): $(head -c 2000 "$work/diff")"
