@@ -9,15 +9,17 @@ one that it gained, fails here until the list is recorded anew.
 
 The tests that the sources define come in families: the recorded
 sessions, the GoogleTest cases of tests/*_test.cc, the checks of
-tests/package/check.py. A list records each test of a family that its build
-runs, and, as "# not run here: NAME", each one that it does not; so a test
-added to the sources leaves every list that runs its family stale, and the
-inventory, which the ci build runs, names each. The lists together must run
-every test that the sources define; tests/formulas_test.cc must call every
-function of calc/formulas.h, and the screen tests must type every code of
-kScreens. CONTRIBUTING.md's tables of labels, of must-reject runs and of
-package checks must name exactly those of the lists. No test preset filters
-a build's tests: what a build runs is what it registers.
+tests/package/check.py. A list states the first two as families ("<case>",
+"Suite.*", "KIND.<session>"), which stand for every test of them that the
+sources define, and names what its build leaves out of them ("# not run
+here: NAME"); so a case or a session added needs no line, and a build that
+stops running one fails here, naming it. Every other test, a package check
+among them, stands by its name. The lists together must run every test
+that the sources define; tests/formulas_test.cc must call every function of
+calc/formulas.h, and the screen tests must type every code of kScreens.
+CONTRIBUTING.md's tables of labels, of must-reject runs and of package
+checks must name exactly those of the lists. No test preset filters a
+build's tests: what a build runs is what it registers.
 
 Usage: expected_tests.py check BUILD_DIR CTEST LIST [--without NAME]
                                                     [--with NAME]
@@ -26,17 +28,16 @@ Usage: expected_tests.py check BUILD_DIR CTEST LIST [--without NAME]
          RFCALC_RECORD=1 set, LIST is first written from the build.
        expected_tests.py record
          builds each preset that has a list and a build folder, and writes
-         its list from the build; every other list is brought up to date
-         with the sources (a GoogleTest case or a session added or removed)
-         as its siblings are run there, which its own build checks
+         its list from the build; every other list loses the tests that the
+         sources no longer define, which its own build checks
          (StrictBuild.HasEveryTest); names each list that it could not
          write
        expected_tests.py record BUILD_DIR [CTEST]
          writes the list of the build's preset from the build
-       expected_tests.py inventory [SOURCE...]
+       expected_tests.py inventory [--leave-out NAME]... [SOURCE...]
          the lists name every test that the sources define (and that
-         SOURCE, a test source more, defines), and CONTRIBUTING.md's tables
-         name what the lists hold
+         SOURCE, a test source more, defines, with NAME left out of every
+         list), and CONTRIBUTING.md's tables name what the lists hold
 """
 import glob
 import json
@@ -115,6 +116,9 @@ def folder_sessions(folder):
     return found
 
 
+# The folders of tests/sessions whose sessions the program runs, each as a
+# test's name writes it before the session's.
+SESSION_FOLDERS = ("", "libcxx.")
 SESSION_FAMILY = re.compile(r"^(\w+)\.((?:\w+\.)?)" + re.escape(SESSION) +
                             r"(.*)$")
 
@@ -201,10 +205,11 @@ def compact(tests):
     # The sessions, by kind, folder and processor: a family where the
     # build runs at least two of them, or all of its folder's, with the
     # same labels.
+    named = {folder: folder_sessions(folder[:-1]) for folder in SESSION_FOLDERS}
     groups = {}
     for name, labels in tests.items():
-        for folder in ["", "libcxx."]:
-            for session in folder_sessions(folder[:-1]):
+        for folder, folder_named in named.items():
+            for session in folder_named:
                 kind, dot, after = name.partition(f".{folder}{session}")
                 if dot and kind in SESSION_KINDS and (
                         not after or after.startswith(".")) and \
@@ -213,12 +218,11 @@ def compact(tests):
                         (name, labels)
     for (kind, folder, suffix), ran in sorted(groups.items()):
         if len({labels for _, labels in ran.values()}) > 1 or (
-                len(ran) < 2 and
-                len(ran) < len(folder_sessions(folder[:-1]))):
+                len(ran) < 2 and len(ran) < len(named[folder])):
             continue
         lines[f"{kind}.{folder}{SESSION}{suffix}"] = \
             next(iter(ran.values()))[1]
-        for session in folder_sessions(folder[:-1]):
+        for session in named[folder]:
             if session in ran:
                 rest.pop(ran[session][0], None)
             else:
@@ -293,19 +297,6 @@ def presets():
 
 SESSION_KINDS = ("Session", "SessionPolish", "SessionMissingLocale",
                  "SessionCrLf")
-
-
-def session_runs(tests, session):
-    """{(kind, suffix): labels} of the runs of `session` (every_screen,
-    libcxx.number_reading) among `tests`: Session.every_screen.arm1176 is
-    ("Session", ".arm1176")."""
-    found = {}
-    for name, labels in tests.items():
-        for kind in SESSION_KINDS:
-            start = f"{kind}.{session}"
-            if name == start or name.startswith(start + "."):
-                found[(kind, name[len(start):])] = labels
-    return found
 
 
 def derive(path):
@@ -471,13 +462,8 @@ def package_checks():
 def sessions():
     """The sessions that the program runs: those of sessions/ whose output
     marks no clearing, and those of sessions/libcxx/ (as Session.libcxx.NAME)."""
-    found = []
-    for folder, prefix in [("", ""), ("libcxx", "libcxx.")]:
-        for out in sorted(glob.glob(os.path.join(TESTS, "sessions", folder,
-                                                 "*.out"))):
-            if "<clear>" not in open(out, encoding="latin-1").read():
-                found.append(f"Session.{prefix}{os.path.basename(out)[:-4]}")
-    return found
+    return [f"Session.{folder}{name}" for folder in SESSION_FOLDERS
+            for name in folder_sessions(folder[:-1])]
 
 
 def table(text, heading, column):

@@ -158,13 +158,10 @@ def install_scripts(user_build, scripts):
         os.makedirs(os.path.join(scripts, relative), exist_ok=True)
         text = open(os.path.join(root, "cmake_install.cmake"),
                     encoding="utf-8").read()
-        for written in ('"%s/${CMAKE_INSTALL_MANIFEST}"',
-                        '"%s/cmake_install.cmake"'):
-            for folder, _, _ in os.walk(user_build):
-                there = os.path.relpath(folder, user_build)
-                text = text.replace(
-                    written % folder,
-                    written % os.path.normpath(os.path.join(scripts, there)))
+        # The list's file(WRITE) and the include of each folder's script;
+        # the files installed stay where the user's build made them.
+        for call in ('file(WRITE "', 'include("'):
+            text = text.replace(f'{call}{user_build}/', f'{call}{scripts}/')
         with open(os.path.join(scripts, relative, "cmake_install.cmake"),
                   "w", encoding="utf-8") as out:
             out.write(text)

@@ -72,7 +72,7 @@ def record(build, relative):
                 emulator(build) + [os.path.join(build, "tests", "rfcalc_tests"),
                                    "--gtest_filter=RecordedSessionTest."
                                    "ClearedWhereMarked"],
-                env=dict(os.environ, RFCALC_RECORD="1"),
+                env=dict(os.environ, RFCALC_RECORD="1"), check=True,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         else:
             with open(typed, "rb") as stdin:

@@ -19,10 +19,6 @@
 namespace rfcalc {
 namespace {
 
-std::string SessionFile(const std::string& name) {
-  return ReadFile(std::string(RFCALC_SESSIONS_DIR) + "/" + name);
-}
-
 // What a failure says: the file that differs, the check that found it,
 // and the one command that records every session anew with this build,
 // whose difference is to be read, as a recording takes whatever is printed
@@ -48,10 +44,10 @@ TEST(RecordedSessionTest, InProcess) {
        std::filesystem::directory_iterator(RFCALC_SESSIONS_DIR)) {
     if (entry.path().extension() != ".out") continue;
     const std::string name = entry.path().stem().string();
-    const std::string expected = SessionFile(name + ".out");
+    const std::string expected = RecordedFile(name + ".out");
     ASSERT_FALSE(expected.empty()) << name;
     if (expected.find("<clear>") != std::string::npos) continue;
-    EXPECT_EQ(Session(SessionFile(name + ".in")), expected)
+    EXPECT_EQ(Session(RecordedFile(name + ".in")), expected)
         << RecordAnew(name + ".out");
     ++compared;
   }
@@ -85,7 +81,7 @@ TEST(RecordedSessionTest, EveryScreenTypesEveryCode) {
 // this session is recorded here: with RFCALC_RECORD=1 in the environment the
 // test first writes what it got to cleared_screens.out.
 TEST(RecordedSessionTest, ClearedWhereMarked) {
-  std::istringstream in(SessionFile("cleared_screens.in"));
+  std::istringstream in(RecordedFile("cleared_screens.in"));
   std::ostringstream out;
   RunDialogue(in, out, [](std::ostream& o) { o << "<clear>"; });
   if (const char* record = std::getenv("RFCALC_RECORD");
@@ -94,7 +90,7 @@ TEST(RecordedSessionTest, ClearedWhereMarked) {
                   std::ios::binary)
         << out.str();
   }
-  const std::string expected = SessionFile("cleared_screens.out");
+  const std::string expected = RecordedFile("cleared_screens.out");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(out.str(), expected) << RecordAnew("cleared_screens.out");
 }

@@ -573,6 +573,9 @@ def check_tarball_steps(package):
     rfcalc, copy into /usr/local and remove."""
     text = open(readme.README, encoding="utf-8").read()
     steps = readme.tarball_steps(text)
+    # What rfcalc is given to answer: the recorded session dipole's words.
+    typed = open(os.path.join(SOURCE, "tests/sessions/dipole.in"),
+                 encoding="utf-8").read()
     if os.path.basename(package) not in steps:
         raise Failed(f"the README's steps for a tarball do not name "
                      f"{os.path.basename(package)}")
@@ -582,11 +585,11 @@ def check_tarball_steps(package):
             os.makedirs(os.path.join(prefix, folder))
         shutil.copy(package, work)
         here = subprocess.run(
-            ["bash", "-ec", steps], cwd=work, input=b"1 7.1 0.96 q\n",
+            ["bash", "-ec", steps], cwd=work, input=typed.encode(),
             stdout=subprocess.PIPE, env=dict(os.environ, MANWIDTH="80"))
         said = here.stdout.decode("latin-1")
         if here.returncode != 0 or "rfcalc - console calculator" not in said \
-                or recorded_session("1 7.1 0.96 q") not in said:
+                or recorded_session(typed) not in said:
             raise Failed(f"the README's steps ended with {here.returncode}, "
                          f"printing:\n{said}")
         print(f"{steps}\n: the manual shown, and rfcalc answered")
