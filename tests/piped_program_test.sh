@@ -116,13 +116,14 @@ case $check in
     run
     looked=$((looked + 1))
     [ "$status" = 0 ] || fail "$name: exit status $status"
-    # A menu line that the program lacks is a screen lost from it, which no
-    # recording mends.
-    menu_lines() { grep -a '^([0-9q]*) - ' "$1" | sort -u || true; }
-    lost=$(comm -23 <(menu_lines "$work/expected") <(menu_lines "$work/out"))
+    # A code that the program's menu no longer shows is a screen lost from
+    # it, which no recording mends; a menu line reworded keeps its code, and
+    # is recorded anew.
+    menu_codes() { grep -a '^([0-9q]*) - ' "$1" | cut -d' ' -f1 | sort -u || true; }
+    lost=$(comm -23 <(menu_codes "$work/expected") <(menu_codes "$work/out"))
     advice="where the dialogue was changed on purpose, record every session anew from the source folder with a Linux build, tests/record_sessions.py BUILD_DIR (build/default when none is given), and read git diff tests/ before committing it: a recording takes whatever rfcalc now prints, faults included"
     if [ -n "$lost" ]; then
-      advice="the program's menu lacks $lost: is its row in kScreens (console/dialogue.cc) missing?"
+      advice="the program's menu lacks the code $lost: where its row in kScreens (console/dialogue.cc) was taken out on purpose, follow CONTRIBUTING.md's recipe for a screen removed; otherwise put the row back"
     fi
     same_bytes "$work/expected" "$work/out" "$name: the output differs from tests/sessions/$name.out (tests/piped_program_test.sh; $advice)"
     has_rule crlf || err_is "" "$name"
