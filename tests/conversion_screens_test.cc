@@ -40,14 +40,15 @@ TEST(ConversionScreenTest, Examples) {
       // Restated at 4 digits: looks like 12, but is not in the table.
       {"6 12.001", "Podanej wartosci AWG= 12 nie znaleziono. Wprowadz inna.\n"},
   };
-  for (const auto& c : kCases) EXPECT_EQ(ScreenBody(c.typed), c.body) << c.typed;
+  for (const auto& c : kCases)
+    EXPECT_EQ(ScreenBody(c.typed), c.body) << c.typed;
 }
 
 // After a gauge that the table lacks, the next word is a choice, not a gauge:
 // 22 brings the menu back, 6 runs the screen again.
 TEST(ConversionScreenTest, WordAfterAMissingGaugeIsTheNextChoice) {
   const std::string missing = Session("6 15 q");
-  EXPECT_EQ(Session("6 15 22 q"), missing + kMenu);
+  EXPECT_EQ(Session("6 15 22 q", {"22"}), missing + kMenu);
   // The menu, then the screen, as at the start.
   EXPECT_EQ(Session("6 15 6 22 q"),
             missing + Session("6 22 q").substr(kMenu.size()));

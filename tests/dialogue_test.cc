@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "transcript.h"
 
@@ -48,7 +50,10 @@ TEST(LoopTest, EveryWhiteSpaceSeparatesWords) {
     for (const char* word : kWords) typed += word + separator;
     return typed;
   };
-  const std::string expected = Session(typed_with(" "));
+  // 22, after a gauge that the table lacks, is typed as a word that is no
+  // code.
+  const std::set<std::string> not_codes = {"22"};
+  const std::string expected = Session(typed_with(" "), not_codes);
   // Typed with blanks, the values reach their screens.
   for (const char* screen : {"1 7.1 1", "2 450 2", "6 15"}) {
     const std::string body = ScreenBody(screen);
@@ -60,7 +65,7 @@ TEST(LoopTest, EveryWhiteSpaceSeparatesWords) {
       "\t", "\v", "\f", "\r", "\n", "\r\n", "  \t\r\n\v\f ",
   };
   for (const std::string separator : kSeparators) {
-    EXPECT_EQ(Session(typed_with(separator)), expected)
+    EXPECT_EQ(Session(typed_with(separator), not_codes), expected)
         << testing::PrintToString(separator);
   }
 }
@@ -106,12 +111,12 @@ TEST(FailedReadTest, NumbersOutOfRangeEndTheScreen) {
 // session's output, ending with a complete line.
 TEST(FailedReadTest, EndOfInputAnywhereEndsTheProgram) {
   const std::string& typed = kEveryScreen;
-  const std::string whole = Session(typed);
+  const std::string whole = Session(typed, kEveryScreenNotCodes);
   for (size_t cut = 0; cut <= typed.size(); ++cut) {
     if (cut < typed.size() &&
         !std::isspace(static_cast<unsigned char>(typed[cut])))
       continue;
-    const std::string out = Session(typed.substr(0, cut));
+    const std::string out = Session(typed.substr(0, cut), kEveryScreenNotCodes);
     EXPECT_EQ(whole.compare(0, out.size(), out), 0) << typed.substr(0, cut);
     EXPECT_EQ(out.back(), '\n') << typed.substr(0, cut);
   }
@@ -130,6 +135,21 @@ TEST(FailedReadTest, EndOfInputAnywhereEndsTheProgram) {
         << c.typed << ":\n"
         << out;
   }
+}
+
+// ValuesAsked (tests/transcript.h) gives a count to screens alone: each of
+// its codes runs a screen, which clears the console once more than the menu.
+TEST(ScreenTableTest, ValuesAskedNamesOnlyScreens) {
+  for (const auto& [code, asked] : kValuesAsked) {
+    std::vector<std::string> no_screen;
+    RunTyped(std::string(code), &no_screen);
+    EXPECT_TRUE(no_screen.empty())
+        << "tests/transcript.h:" << kValuesAskedLine << ": ValuesAsked gives "
+        << asked << " values to screen " << code
+        << ", and kScreens (console/dialogue.cc) has no such screen: take "
+           "its entry out";
+  }
+  EXPECT_FALSE(kValuesAsked.empty());
 }
 
 }  // namespace

@@ -42,9 +42,12 @@ std::string ManyScreens(int count) {
 TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
   const std::string megabytes(4 << 20, 'a');
   const std::string digits(4 << 20, '7');
+  // Noise types whatever words it happens to make at the menu; every other
+  // case types codes of screens only.
   static const struct {
     const char* name;
     std::string typed;
+    bool noise = false;
   } kCases[] = {
       {"empty", ""},
       {"only white space", std::string(100000, ' ') + "\n\t\n"},
@@ -55,8 +58,8 @@ TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
       {"real value out of range", "1 1e999 1 7.1 -1e999 7 1e99999 q"},
       {"tiny real value", "1 1e-999 1 q"},
       {"high bytes", Noise(1 << 20, 1, 128)},
-      {"binary noise", Noise(1 << 20, 2, 0)},
-      {"noise after a code", "1 " + Noise(1 << 16, 3, 0)},
+      {"binary noise", Noise(1 << 20, 2, 0), true},
+      {"noise after a code", "1 " + Noise(1 << 16, 3, 0), true},
       {"thousands of screens", ManyScreens(5000)},
   };
   for (const auto& c : kCases) {
@@ -65,7 +68,9 @@ TEST(HostileInputTest, EndsCleanlyWithExactlyTheDialogue) {
     ASSERT_TRUE(run.finished) << c.name;
     EXPECT_EQ(run.exit_status, 0) << c.name;
     EXPECT_EQ(run.err, "") << c.name;
-    EXPECT_TRUE(run.out == Session(c.typed)) << c.name;  // too long to print
+    const std::string session =
+        c.noise ? NoiseSession(c.typed) : Session(c.typed);
+    EXPECT_TRUE(run.out == session) << c.name;  // too long to print
     EXPECT_EQ(run.out.find("\x1b[H"), std::string::npos) << c.name;
   }
 }
@@ -125,7 +130,10 @@ TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
   ASSERT_NE(body, std::string::npos);
   const std::size_t room = body + 1;
   std::vector<std::string> command = {
-      "/usr/bin/env", "LC_ALL=C", "/bin/bash", "-c",
+      "/usr/bin/env",
+      "LC_ALL=C",
+      "/bin/bash",
+      "-c",
       "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$@\"",
       std::to_string(room)};
   for (const std::string& word : RfcalcCommand()) command.push_back(word);

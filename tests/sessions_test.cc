@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +37,19 @@ std::string RecordAnew(const std::string& out) {
          "takes whatever is printed now, faults included";
 }
 
+// The words with a code's form that a recorded session types at the menu
+// on purpose as words that are no code, by its .in file: every other such
+// word that it types must choose a screen.
+const std::map<std::string, std::set<std::string>> kTypedAsNoCode = {
+    {"every_screen.in", kEveryScreenNotCodes},
+};
+
+std::set<std::string> TypedAsNoCode(const std::string& in) {
+  const auto found = kTypedAsNoCode.find(in);
+  return found == kTypedAsNoCode.end() ? std::set<std::string>()
+                                       : found->second;
+}
+
 // Every recorded session but those whose output marks where the console is
 // cleared, which ClearedWhereMarked draws: the ones the program also runs.
 TEST(RecordedSessionTest, InProcess) {
@@ -47,11 +61,43 @@ TEST(RecordedSessionTest, InProcess) {
     const std::string expected = RecordedFile(name + ".out");
     ASSERT_FALSE(expected.empty()) << name;
     if (expected.find("<clear>") != std::string::npos) continue;
-    EXPECT_EQ(Session(RecordedFile(name + ".in")), expected)
+    EXPECT_EQ(Session(RecordedFile(name + ".in"), TypedAsNoCode(name + ".in")),
+              expected)
         << RecordAnew(name + ".out");
     ++compared;
   }
-  EXPECT_GE(compared, 2);
+  EXPECT_GE(compared, 2) << "fewer than two sessions in tests/sessions";
+}
+
+// Every session typed, those that only the in-process test or another
+// build runs among them (read here as the GNU library reads it), types at
+// the menu only the codes of screens, but the words named in
+// kTypedAsNoCode: a screen taken out leaves no session that types it.
+TEST(RecordedSessionTest, TypesOnlyTheCodesOfScreens) {
+  int typed = 0;
+  for (const char* folder : {"", "libcxx/"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::string(RFCALC_SESSIONS_DIR) + "/" + folder)) {
+      if (entry.path().extension() != ".in") continue;
+      const std::string in = folder + entry.path().filename().string();
+      std::vector<std::string> no_screen;
+      RunTyped(RecordedFile(in), &no_screen);
+      const std::set<std::string> allowed = TypedAsNoCode(in);
+      for (const std::string& word : no_screen) {
+        EXPECT_EQ(allowed.count(word), 1u)
+            << "tests/sessions/" << in << " types '" << word
+            << "' at the menu, and kScreens (console/dialogue.cc) has no "
+               "screen "
+            << word
+            << ": type a screen's code there and record the sessions anew "
+               "(tests/record_sessions.py), or, where it is typed as a word "
+               "that is no code on purpose, name it in kTypedAsNoCode "
+               "(tests/sessions_test.cc)";
+      }
+      ++typed;
+    }
+  }
+  EXPECT_GE(typed, 3) << "fewer than three sessions in tests/sessions";
 }
 
 // every_screen.in runs every screen: each code that the menu shows, as the
@@ -66,7 +112,9 @@ TEST(RecordedSessionTest, EveryScreenTypesEveryCode) {
     if (line.size() > 4 && line[0] == '(' && line.compare(0, 3, "(q)") != 0)
       codes.push_back(line.substr(1, line.find(')') - 1));
   }
-  EXPECT_GE(codes.size(), 8u);
+  EXPECT_GE(codes.size(), 2u)
+      << "the menu that rfcalc prints shows no screen's code:\n"
+      << Session("");
   for (const std::string& code : codes) {
     EXPECT_EQ(words.count(code), 1u)
         << "tests/sessions/every_screen.in never types code " << code

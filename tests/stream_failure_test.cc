@@ -92,7 +92,7 @@ class TypedInput : public std::streambuf {
 // A line whose flush fails is seen before the next read, which would flush it
 // through the tie only after the dialogue had looked at the stream.
 TEST(StreamFailureTest, FailedWriteStopsBeforeTheNextRead) {
-  const std::string whole = Session(kEveryScreen);
+  const std::string whole = Session(kEveryScreen, kEveryScreenNotCodes);
   for (std::size_t room = 0; room <= whole.size(); ++room) {
     FullDevice device(room);
     std::ostream out(&device);
@@ -111,7 +111,7 @@ TEST(StreamFailureTest, FailedWriteStopsBeforeTheNextRead) {
 // A read error at any byte that the dialogue reads ends it; the last byte,
 // the line break after "q", is the last it reads.
 TEST(StreamFailureTest, ReadErrorEndsTheDialogue) {
-  const std::string whole = Session(kEveryScreen);
+  const std::string whole = Session(kEveryScreen, kEveryScreenNotCodes);
   for (std::size_t at = 0; at < kEveryScreen.size(); ++at) {
     TypedInput typed(kEveryScreen);
     typed.error_at = at;

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "process.h"
@@ -108,8 +108,10 @@ std::string KindOf(const std::string& line) {
   bool in_number = false;
   for (const char c : line) {
     const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
-    if (!digit) kind += c;
-    else if (!in_number) kind += '#';
+    if (!digit)
+      kind += c;
+    else if (!in_number)
+      kind += '#';
     in_number = digit || (in_number && (c == '.' || c == 'e' || c == '+'));
   }
   return kind;
@@ -122,12 +124,12 @@ std::string KindOf(const std::string& line) {
 // would take a process for each of its hundreds of lines, most of them
 // printed by the same statements again.
 TEST_F(SystemFailureTest, EveryFailedWriteIsReported) {
-  const ProcessResult normal = RunProcess(
-      Traced(trace_, {"-e", "trace=write", "-xx", "-s", "65536"}),
-      kEveryScreen, 60);
+  const ProcessResult normal =
+      RunProcess(Traced(trace_, {"-e", "trace=write", "-xx", "-s", "65536"}),
+                 kEveryScreen, 60);
   ASSERT_TRUE(normal.finished);
   ASSERT_EQ(normal.exit_status, 0) << normal.err;
-  ASSERT_EQ(normal.out, Session(kEveryScreen));
+  ASSERT_EQ(normal.out, Session(kEveryScreen, kEveryScreenNotCodes));
   // The writes to standard output, among all the program's writes (the
   // sanitizers' runtime may make others).
   const auto writes = WritesToStandardOutput(ReadFile(trace_));
@@ -163,7 +165,7 @@ TEST_F(SystemFailureTest, EachLineIsOneWrite) {
                  kEveryScreen, 60);
   ASSERT_TRUE(run.finished);
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  ASSERT_EQ(run.out, Session(kEveryScreen));
+  ASSERT_EQ(run.out, Session(kEveryScreen, kEveryScreenNotCodes));
   const std::vector<std::string> writes =
       WrittenToStandardOutput(ReadFile(trace_));
   // The code table's row for code 10 holds that character, a line break,

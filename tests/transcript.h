@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <fstream>
+#include <ios>
+#include <istream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/clear_console.h"
 #include "console/dialogue.h"
@@ -35,6 +39,10 @@ inline std::string RecordedFile(const std::string& name) {
 // negative product, a power that overflows) and a product that is zero, and
 // the "q" at the menu, whose last line a lost flush would leave unchecked.
 inline const std::string kEveryScreen = RecordedFile("every_screen.in");
+
+// The one word that it types at the menu, on purpose, that has a code's form
+// and is no code: the number typed after a gauge that the table lacks.
+inline const std::set<std::string> kEveryScreenNotCodes = {"22"};
 
 // What rfcalc printed for it, as recorded.
 inline const std::string kEveryScreenOut = RecordedFile("every_screen.out");
@@ -76,12 +84,84 @@ inline const std::set<std::string> kClosingPrompts = [] {
   return closings;
 }();
 
-// The whole output of a session typed as `typed`, as a pipe receives it.
-inline std::string Session(const std::string& typed) {
+// Where the console was cleared in the run that is recording: the offset
+// of the input read so far at each clear. The menu clears, and a screen
+// clears again at the same offset, before it reads anything.
+struct ClearRecord {
+  std::istream* in = nullptr;
+  std::vector<std::streamoff> at;
+};
+inline thread_local ClearRecord* tClears = nullptr;
+
+inline void RecordClear(std::ostream&) {
+  tClears->at.push_back(
+      tClears->in->rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
+}
+
+// A word with a code's form: a whole number from 1, with no sign and no
+// leading zero, as kScreens (console/dialogue.cc) writes every code.
+inline bool HasACodesForm(std::string_view word) {
+  if (word.empty() || word[0] < '1' || word[0] > '9') return false;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// Runs `typed` in-process; the output, as a pipe receives it, and each word
+// with a code's form that was read at the menu and chose no screen.
+inline std::string RunTyped(const std::string& typed,
+                            std::vector<std::string>* no_screen) {
   std::istringstream in(typed);
   std::ostringstream out;
-  EXPECT_EQ(RunDialogue(in, out, KeepConsole), DialogueEnd::kFinished) << typed;
+  ClearRecord clears{&in, {}};
+  tClears = &clears;
+  EXPECT_EQ(RunDialogue(in, out, RecordClear), DialogueEnd::kFinished)
+      << typed.substr(0, 200);
+  tClears = nullptr;
+  const std::vector<std::streamoff>& at = clears.at;
+  for (std::size_t pass = 0; pass < at.size(); ++pass) {
+    const bool screen = pass + 1 < at.size() && at[pass + 1] == at[pass];
+    const std::size_t end = static_cast<std::size_t>(at[pass]);
+    std::size_t start = end;
+    while (start > 0 &&
+           !std::isspace(static_cast<unsigned char>(typed[start - 1])))
+      --start;
+    const std::string_view word(typed.data() + start, end - start);
+    if (!screen && HasACodesForm(word)) no_screen->emplace_back(word);
+    if (screen) ++pass;
+  }
   return out.str();
+}
+
+// The whole output of a session typed as `typed`, as a pipe receives it.
+// Every word with a code's form that it types at the menu must choose a
+// screen, but those that the case names in `not_codes`, which it types on
+// purpose as words that are no code: a screen taken out of kScreens then
+// fails each case that still types its code, at the line of the case.
+inline std::string Session(const std::string& typed,
+                           const std::set<std::string>& not_codes = {},
+                           const char* file = __builtin_FILE(),
+                           int line = __builtin_LINE()) {
+  std::vector<std::string> no_screen;
+  std::string out = RunTyped(typed, &no_screen);
+  for (const std::string& word : no_screen) {
+    if (not_codes.count(word) != 0) continue;
+    ADD_FAILURE_AT(file, line)
+        << "'" << word << "', typed at the menu in '" << typed.substr(0, 80)
+        << "', chooses no screen: kScreens (console/dialogue.cc) has no code "
+        << word << ". Type the code of a screen there, or, where the case "
+        << "types a word that is no code on purpose, name it in the case's "
+        << "words that are no code";
+  }
+  return out;
+}
+
+// The output of input that is noise rather than a session: whatever words
+// it types at the menu.
+inline std::string NoiseSession(const std::string& typed) {
+  std::vector<std::string> no_screen;
+  return RunTyped(typed, &no_screen);
 }
 
 inline std::string Menus(int count) {
@@ -95,14 +175,18 @@ inline std::string_view CodeOf(std::string_view typed) {
   return typed.substr(0, typed.find(' '));
 }
 
-// How many values screen `code` asks for, one prompt line each.
+// How many values each screen asks for, one prompt line each, by its code;
+// kValuesAskedLine is the line of this file where they stand.
+inline constexpr int kValuesAskedLine = __LINE__ + 1;
+inline const std::map<std::string_view, int> kValuesAsked = {
+    {"1", 2}, {"2", 2}, {"3", 2}, {"4", 1},
+    {"5", 1}, {"6", 1}, {"7", 1}, {"99", 0},
+};
+
+// How many values screen `code` asks for.
 inline int ValuesAsked(std::string_view code) {
-  static const std::map<std::string_view, int> kAsked = {
-      {"1", 2}, {"2", 2}, {"3", 2}, {"4", 1},
-      {"5", 1}, {"6", 1}, {"7", 1}, {"99", 0},
-  };
-  const auto found = kAsked.find(code);
-  if (found != kAsked.end()) return found->second;
+  const auto found = kValuesAsked.find(code);
+  if (found != kValuesAsked.end()) return found->second;
   ADD_FAILURE() << "no screen " << code
                 << " in ValuesAsked of tests/transcript.h: give it its count";
   return 0;
@@ -113,13 +197,16 @@ inline int ValuesAsked(std::string_view code) {
 // show the menu twice, the screen's prompts (a line for each value that it
 // asks for), this part and a closing prompt that the recording shows, then
 // end; where it does not, the part is "" and the failure says why.
-inline std::string ScreenBody(const std::string& typed) {
-  const std::string out = Session(typed + " q");
+inline std::string ScreenBody(const std::string& typed,
+                              const char* file = __builtin_FILE(),
+                              int line = __builtin_LINE()) {
+  const std::string out = Session(typed + " q", {}, file, line);
   const std::string menus = Menus(2);
   if (out.compare(0, menus.size(), menus) != 0) {
-    ADD_FAILURE() << typed << ": the menu twice, as recorded in "
-                  << "tests/sessions/every_screen.out, does not start:\n"
-                  << out;
+    ADD_FAILURE_AT(file, line)
+        << typed << ": the menu twice, as recorded in "
+        << "tests/sessions/every_screen.out, does not start:\n"
+        << out;
     return "";
   }
   std::size_t at = menus.size();
@@ -129,16 +216,16 @@ inline std::string ScreenBody(const std::string& typed) {
     ++at;
   }
   // The closing prompt is the last line, after an empty one.
-  const std::size_t last = out.size() < 2 ? std::string::npos
-                                          : out.rfind('\n', out.size() - 2);
+  const std::size_t last =
+      out.size() < 2 ? std::string::npos : out.rfind('\n', out.size() - 2);
   if (at == std::string::npos || last == std::string::npos || last == 0 ||
       out[last - 1] != '\n' || at > last ||
-      kClosingPrompts.count(out.substr(last + 1, out.size() - last - 2)) ==
-          0) {
-    ADD_FAILURE() << typed << ": no prompts, then an empty line and a "
-                  << "closing prompt that tests/sessions/every_screen.out "
-                  << "shows, at the end of:\n"
-                  << out;
+      kClosingPrompts.count(out.substr(last + 1, out.size() - last - 2)) == 0) {
+    ADD_FAILURE_AT(file, line)
+        << typed << ": no prompts, then an empty line and a "
+        << "closing prompt that tests/sessions/every_screen.out "
+        << "shows, at the end of:\n"
+        << out;
     return "";
   }
   return out.substr(at, last - at);
