@@ -8,9 +8,9 @@ namespace rfcalc {
 
 // What the command line asks for.
 enum class Request {
-  kDialogue,  // no arguments
-  kHelp,      // "--help"
-  kVersion,   // "--version"
+  kDialogue,      // no arguments
+  kHelp,          // "--help"
+  kVersion,       // "--version"
   kUsageError,    // an argument that rfcalc does not take
   kExtraOperand,  // --help or --version with more after it
 };
@@ -19,8 +19,20 @@ enum class Request {
 // argument to name: the first that is unknown, or the first one too many.
 Request ParseArguments(int argc, const char* const* argv, const char** wrong);
 
-// The usage text of --help.
-void WriteHelp(std::ostream& out);
+// Where --help tells how to pipe a session in and where the manual is.
+enum class HelpPlatform {
+  kLinux,    // printf in a Linux shell, man rfcalc
+  kWindows,  // echo in Command Prompt or PowerShell, rfcalc.html
+};
+
+#ifdef _WIN32
+inline constexpr HelpPlatform kThisPlatform = HelpPlatform::kWindows;
+#else
+inline constexpr HelpPlatform kThisPlatform = HelpPlatform::kLinux;
+#endif
+
+// The usage text of --help, as `platform` shows it.
+void WriteHelp(std::ostream& out, HelpPlatform platform = kThisPlatform);
 
 // The version and the licence, for --version.
 void WriteVersion(std::ostream& out);

@@ -64,6 +64,7 @@ target_compile_definitions(rfcalc_tests PRIVATE
   RFCALC_BINARY="$<TARGET_FILE:rfcalc>"
   RFCALC_TESTS_BINARY="$<TARGET_FILE:rfcalc_tests>"
   RFCALC_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions"
+  RFCALC_TESTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
   RFCALC_STRACE="${RFCALC_STRACE}"
   $<$<BOOL:${RFCALC_STRICT}>:RFCALC_STRICT>)
 add_dependencies(rfcalc_tests rfcalc)

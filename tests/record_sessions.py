@@ -1,26 +1,25 @@
 #!/usr/bin/env python3
-"""Records every recorded output of the dialogue anew with a build's rfcalc:
-each session of tests/sessions (NAME.in typed, NAME.out what rfcalc
-printed; cleared_screens.out, whose <clear> marks only the in-process test
-can draw, through that test) and tests/help.out, what --help prints.
+"""Records every recorded output of the dialogue anew, each with the build
+that prints it: each session of tests/sessions (NAME.in typed, NAME.out
+what rfcalc printed; cleared_screens.out, whose <clear> marks only the
+in-process test can draw, through that test), tests/help.out and
+tests/help.windows.out (what --help prints on Linux and on Windows; every
+program holds both texts, and the in-process test HelpTest writes them),
+and the sessions of tests/sessions/libcxx/, which only a build with libc++
+prints: with build/libcxx, which it configures and builds first where
+clang and libc++ are installed.
 
-The outputs of another build are recorded with it where it is built here
-(tests/sessions/libcxx/ with build/libcxx), and derived otherwise: every
-line that the recordings above changed is changed in them as well, each
-line added or removed after the same line as there. A derived output is
-checked by its own build (the libcxx workflow, and the zip's for
-tests/help.windows.out); the script names each one, and the lines of it
-that no other recording shows, which it could not check.
+Nothing is derived: each build it records with is brought up to date
+first. A recording that it could not make is named, on every run, and it
+then exits with status 1, having recorded the rest.
 
-Read `git diff tests/sessions/ tests/help.out tests/help.windows.out`
-before committing: a recording takes whatever rfcalc prints now, faults
-included.
+Read `git diff tests/` before committing: a recording takes whatever rfcalc
+prints now, faults included.
 
 Usage: record_sessions.py [BUILD_DIR]
   BUILD_DIR: a Linux build of rfcalc with its tests (build/default when
   none is given), run under its emulator where it is cross-built.
 """
-import difflib
 import glob
 import os
 import re
@@ -30,10 +29,8 @@ import sys
 TESTS = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(TESTS)
 SESSIONS = os.path.join(TESTS, "sessions")
-# The outputs that each other build records, where it is built, with the
-# folder of its build; derived from the rest where it is not.
-OTHERS = [("libcxx", glob.glob(os.path.join(SESSIONS, "libcxx", "*.out"))),
-          ("zip", [os.path.join(TESTS, "help.windows.out")])]
+# What the in-process tests write with RFCALC_RECORD=1.
+IN_PROCESS = "RecordedSessionTest.ClearedWhereMarked:HelpTest.*"
 
 
 def read(path):
@@ -47,7 +44,8 @@ def write(path, data):
 
 
 def emulator(build):
-    """The command before a program of `build`: its emulator, if any."""
+    """The command before a program of `build`: its emulator, if any; None
+    where `build` is no configured build."""
     cache = os.path.join(build, "CMakeCache.txt")
     if not os.path.exists(cache):
         return None
@@ -56,88 +54,72 @@ def emulator(build):
     return found.group(1).split(";") if found and found.group(1) else []
 
 
-def record(build, relative):
-    """Records the outputs of `build`: the sessions of the folder
-    `relative` of tests/sessions, and, for the top folder, --help.
-    {path: (the old bytes, the new bytes)}."""
+def brought_up_to_date(build, *targets):
+    """Builds `targets` of `build`; what failed, or None."""
+    done = subprocess.run(["cmake", "--build", build, "--target", *targets],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          text=True)
+    if done.returncode != 0:
+        return done.stdout.strip().splitlines()[-1:] or ["cmake --build failed"]
+    return None
+
+
+def record(build, relative, in_process):
+    """Records the sessions of the folder `relative` of tests/sessions with
+    `build`, and with `in_process` also what the in-process tests write.
+    [(path, the old bytes)]."""
     run = emulator(build) + [os.path.join(build, "rfcalc")]
     folder = os.path.join(SESSIONS, relative)
-    made = {}
+    made = []
+    olds = {}
+    if in_process:
+        outputs = [os.path.join(TESTS, "help.out"),
+                   os.path.join(TESTS, "help.windows.out"),
+                   os.path.join(SESSIONS, "cleared_screens.out")]
+        olds = {path: read(path) if os.path.exists(path) else b""
+                for path in outputs}
+        subprocess.run(
+            emulator(build) + [os.path.join(build, "tests", "rfcalc_tests"),
+                               "--gtest_filter=" + IN_PROCESS],
+            env=dict(os.environ, RFCALC_RECORD="1"), check=False,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        made += olds.items()
     for typed in sorted(glob.glob(os.path.join(folder, "*.in"))):
         out = typed[:-3] + ".out"
+        if out in olds:
+            continue
         old = read(out) if os.path.exists(out) else b""
-        if b"<clear>" in old:
-            # The in-process test writes what it gets with RFCALC_RECORD=1.
-            subprocess.run(
-                emulator(build) + [os.path.join(build, "tests", "rfcalc_tests"),
-                                   "--gtest_filter=RecordedSessionTest."
-                                   "ClearedWhereMarked"],
-                env=dict(os.environ, RFCALC_RECORD="1"), check=True,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        else:
-            with open(typed, "rb") as stdin:
-                write(out, subprocess.run(run, stdin=stdin, check=True,
-                                          stdout=subprocess.PIPE).stdout)
-        made[out] = (old, read(out))
-    if not relative:
-        out = os.path.join(TESTS, "help.out")
-        old = read(out)
-        write(out, subprocess.run(run + ["--help"], check=True,
-                                  stdout=subprocess.PIPE).stdout)
-        made[out] = (old, read(out))
+        with open(typed, "rb") as stdin:
+            write(out, subprocess.run(run, stdin=stdin, check=True,
+                                      stdout=subprocess.PIPE).stdout)
+        made.append((out, old))
     return made
 
 
-def changes(made):
-    """What the recordings changed: {old line: {new line}} where lines were
-    replaced one for one, and {(line before, old lines, line after): {new
-    lines}} where lines were added or removed."""
-    lines, blocks = {}, {}
-    for old, new in made.values():
-        a, b = old.split(b"\n"), new.split(b"\n")
-        matcher = difflib.SequenceMatcher(None, a, b, autojunk=False)
-        for tag, i1, i2, j1, j2 in matcher.get_opcodes():
-            if tag == "equal":
-                continue
-            if tag == "replace" and i2 - i1 == j2 - j1:
-                for x, y in zip(a[i1:i2], b[j1:j2]):
-                    lines.setdefault(x, set()).add(y)
-            else:
-                key = (a[i1 - 1] if i1 else None, tuple(a[i1:i2]),
-                       a[i2] if i2 < len(a) else None)
-                blocks.setdefault(key, set()).add(tuple(b[j1:j2]))
-    return lines, blocks
+def said(made, how):
+    for path, old in made:
+        state = "changed" if old != read(path) else "as it was"
+        print(f"recorded {os.path.relpath(path, SOURCE)}{how}: {state}")
 
 
-def derive(text, lines, blocks):
-    """`text` with the changes made; and how many of its lines no other
-    recording shows, and how many it could not change for want of one
-    answer."""
-    a = text.split(b"\n")
-    out, unsure = [], 0
-    i = 0
-    while i <= len(a):
-        for (before, old, after), news in blocks.items():
-            n = len(old)
-            if before != (a[i - 1] if i else None) or \
-                    tuple(a[i:i + n]) != old or \
-                    after != (a[i + n] if i + n < len(a) else None):
-                continue
-            if len(news) != 1:
-                unsure += 1
-                continue
-            out.extend(next(iter(news)))
-            i += n
-            break
-        if i == len(a):
-            break
-        line = a[i]
-        if len(lines.get(line, ())) > 1:
-            unsure += 1
-        out.append(next(iter(lines[line])) if len(lines.get(line, ())) == 1
-                   else line)
-        i += 1
-    return b"\n".join(out), unsure
+def libcxx_build():
+    """build/libcxx, configured and brought up to date; or why not."""
+    build = os.path.join(SOURCE, "build", "libcxx")
+    if emulator(build) is None:
+        done = subprocess.run(["cmake", "--preset", "libcxx"], cwd=SOURCE,
+                              stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+        if done.returncode != 0:
+            missing = sorted(set(re.findall(r"missing tool: (\S+)",
+                                            done.stdout)))
+            return None, ("its build could not be configured (cmake --preset"
+                          " libcxx" + (f": missing {', '.join(missing)}; "
+                                       "tools/install-deps brings them"
+                                       if missing else "") + ")")
+    failed = brought_up_to_date(build, "rfcalc")
+    if failed:
+        return None, f"build/libcxx does not build: {failed[0]}"
+    return build, None
 
 
 def main(argv):
@@ -146,42 +128,34 @@ def main(argv):
         return 2
     build = os.path.abspath(argv[0] if argv else
                             os.path.join(SOURCE, "build", "default"))
-    if emulator(build) is None or not os.path.exists(
-            os.path.join(build, "rfcalc")):
+    if emulator(build) is None:
         print(f"record_sessions.py: no Linux build of rfcalc in {build}: "
-              "build it first (cmake --build --preset default)",
+              "configure and build it first (cmake --preset default && "
+              "cmake --build --preset default)", file=sys.stderr)
+        return 1
+    failed = brought_up_to_date(build, "rfcalc", "rfcalc_tests")
+    if failed:
+        print(f"record_sessions.py: {build} does not build: {failed[0]}",
               file=sys.stderr)
         return 1
-    made = record(build, "")
-    for path, (old, new) in made.items():
-        said = "changed" if old != new else "as it was"
-        print(f"recorded {os.path.relpath(path, SOURCE)}: {said}")
-    lines, blocks = changes(made)
-    for preset, outputs in OTHERS:
-        other = os.path.join(SOURCE, "build", preset)
-        if preset == "libcxx" and os.path.exists(
-                os.path.join(other, "rfcalc")):
-            for path, (old, new) in record(other, "libcxx").items():
-                said = "changed" if old != new else "as it was"
-                print(f"recorded {os.path.relpath(path, SOURCE)} with "
-                      f"build/{preset}: {said}")
-            continue
-        shown = {line for _, new in made.values() for line in new.split(b"\n")}
-        for path in outputs:
-            old = read(path)
-            new, unsure = derive(old, lines, blocks)
-            write(path, new)
-            own = len({line for line in new.split(b"\n")
-                       if line and line not in shown})
-            print(f"derived {os.path.relpath(path, SOURCE)}: "
-                  f"{'changed' if new != old else 'as it was'}; {own} lines "
-                  f"of its own, which the {preset} build checks "
-                  f"(cmake --workflow --preset {preset})" +
-                  (f"; {unsure} places with more than one change to make, "
-                   "left as they were" if unsure else ""))
-    print("read git diff tests/sessions/ tests/help.out tests/help.windows.out"
-          " before committing: a recording takes whatever rfcalc prints now, "
-          "faults included")
+    said(record(build, "", True), "")
+    not_recorded = []
+    other, why = libcxx_build()
+    if other:
+        said(record(other, "libcxx", False), " with build/libcxx")
+    else:
+        not_recorded += [
+            f"{os.path.relpath(path, SOURCE)}: {why}" for path in
+            sorted(glob.glob(os.path.join(SESSIONS, "libcxx", "*.out")))]
+    for place in not_recorded:
+        print(f"NOT RECORDED: {place}")
+    print("read git diff tests/ before committing: a recording takes "
+          "whatever rfcalc prints now, faults included")
+    if not_recorded:
+        print(f"record_sessions.py: {len(not_recorded)} recordings not made, "
+              "and left as they were: install what they need "
+              "(tools/install-deps), then run this again", file=sys.stderr)
+        return 1
     return 0
 
 
