@@ -7,6 +7,12 @@ and its Formulas. The menu is taken from the program itself; the words that
 name each screen in English from tests/calculations.txt, which must have a
 line for every screen of the menu and for no other.
 
+And the other way: each of those lists names only screens that rfcalc has.
+Each item of a list must name a screen of the menu by its words; each code
+of the README's table, of the manual's menu codes, of its Formulas and of
+its Printing must be one that runs a screen, as the program shows when it is
+typed. A failure names the file and the line.
+
 Usage: calculations_test.py PROGRAM ['TITLE = WORDS']
   A line more, as tests/calculations.txt would have it, for a program whose
   menu shows a screen more (the run that must be rejected).
@@ -41,6 +47,64 @@ def menu(program):
     return [(code, title) for code, title in
             re.findall(r"^\((\w+)\) - (.*?)\r?$", shown, re.M)
             if code != "q"]
+
+
+def runs_a_screen(program, code, cache={}):
+    """Whether typing `code` at the menu runs a screen: the output is then
+    more than the menu twice (at the start, and once the word is read)."""
+    if code not in cache:
+        def run(typed):
+            return subprocess.run([program], input=typed.encode(), check=True,
+                                  stdout=subprocess.PIPE).stdout
+        if "" not in cache:
+            cache[""] = run("")
+        cache[code] = run(code + "\n") != cache[""] * 2
+    return cache[code]
+
+
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
+# Where each list of calculations stands in its file, and what separates its
+# items: (file, the text before the list, the text after it, separator).
+LISTS = [
+    ("README.md", r"It works out ", r"\. The dialogue", r";\s+(?:and\s+)?"),
+    ("tests/help.out", r"workshops:\n", r", with a dialogue",
+     r",\s+|\s+and\s+"),
+    ("tests/help.windows.out", r"workshops:\n", r", with a dialogue",
+     r",\s+|\s+and\s+"),
+    ("cmake/packaging.cmake", r"prints the results: ", r"\. The dialogue",
+     r",\s+(?:and\s+)?"),
+    ("tests/package/control", r"prints the results: ", r"\. The dialogue",
+     r",\s+(?:and\s+)?"),
+]
+
+
+def items_naming_no_screen(words):
+    """Each item of each list that names no screen of the menu by its words
+    (`words` of the menu's screens alone): (file:line, item); and how many
+    items were read."""
+    found, read_items = [], 0
+    for path, before, after, separator in LISTS:
+        text = read(path)
+        match = re.search(before + r"(.*?)" + after, text, re.S)
+        if not match:
+            found.append((path, "no list of calculations where "
+                          "tests/calculations_test.py looks for it "
+                          f"({before}...{after})"))
+            continue
+        at = match.start(1)
+        for item in re.split(f"({separator})", match.group(1)):
+            if re.fullmatch(separator, item) or not item.strip():
+                at += len(item)
+                continue
+            read_items += 1
+            if not any(flat(word) in flat(item) for word in words):
+                found.append((f"{path}:{line_of(text, at)}",
+                              " ".join(item.split())))
+            at += len(item)
+    return found, read_items
 
 
 def screens_named(paragraph):
@@ -151,12 +215,43 @@ def main(program, *more):
     if not paragraphs:
         problems.append("doc/rfcalc.1's Printing names no screen")
     named += len(paragraphs)
+    # The other way: every list names only screens that rfcalc has.
+    menu_words = [words[title] for title in titles if title in words]
+    unknown, items = items_naming_no_screen(menu_words)
+    for where, item in unknown:
+        problems.append(f"{where}: '{item}' names no screen of the menu (by "
+                        f"the words of {os.path.basename(calculations)}): "
+                        "where its screen was taken out, take it out here")
+    codes_checked = 0
+    menu_at = manual.find(".SS Menu codes")
+    printing_at = manual.find(".SS Printing")
+    for where, text, at, pattern in [
+            ("README.md", readme, 0, r"^\| (\d+) \|"),
+            ("doc/rfcalc.1", manual, menu_at, r"^\.TP\n\.B (\d+)\n"),
+            ("doc/rfcalc.1", manual, 0, r"^Screen (\d+):"),
+            ("doc/rfcalc.1", manual, printing_at,
+             r"\b[Ss]creens?\s+(\d+(?:(?:,\s+|\s+and\s+|\s+or\s+|\s+to\s+)"
+             r"\d+)*)")]:
+        part = section(text[at:], text[at:].split("\n", 1)[0][4:]) \
+            if at else text
+        for match in re.finditer(pattern, part, re.M):
+            line = line_of(text, at + match.start(1))
+            for code in sorted(screens_named("screens " + match.group(1)),
+                               key=int):
+                codes_checked += 1
+                if not runs_a_screen(program, code):
+                    problems.append(
+                        f"{where}:{line}: names the code {code}, which runs "
+                        "no screen of rfcalc: where its screen was taken "
+                        "out, take it out here")
     for problem in problems:
         print(f"FAIL: {problem}")
-    if problems or not screens:
+    if problems or not screens or not items or not codes_checked:
         return 1
     print(f"passed: {len(screens)} screens of the menu, each named in the "
-          f"{len(texts) + 4} lists of calculations ({named} places)")
+          f"{len(texts) + 4} lists of calculations ({named} places); "
+          f"{items} items of {len(LISTS)} lists and {codes_checked} codes, "
+          "each naming a screen that rfcalc has")
     return 0
 
 
