@@ -1,7 +1,8 @@
 // Evaluates the calculations for the checks of the pages, which compare the
 // numbers that the pages state with what rfcalc computes: each line read,
-// "FUNCTION ARGUMENT...", is answered with the result to 17 digits, so that
-// the constants can be recovered exactly.
+// "FUNCTION ARGUMENT...", is answered at once with the result to 17 digits,
+// so that the constants can be recovered exactly, and one run answers every
+// question that a check asks in turn.
 //
 // Usage: calc_eval < CALLS
 #include <cstdint>
@@ -44,6 +45,7 @@ int main() {
       return 2;
     }
     std::printf("%.17g\n", result);
+    if (std::fflush(stdout) != 0) return 1;
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
