@@ -3,6 +3,8 @@
 // them through its own program (piped_program_test.sh).
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +100,98 @@ TEST(RecordedSessionTest, TypesOnlyTheCodesOfScreens) {
     }
   }
   EXPECT_GE(typed, 3) << "fewer than three sessions in tests/sessions";
+}
+
+// What a session printed, cut at each menu: the text of each screen, ""
+// where a word brought the menu back; a recording whose menu is not this
+// dialogue's menu is one piece.
+std::vector<std::string> BetweenMenus(const std::string& out) {
+  std::vector<std::string> pieces;
+  std::size_t at = 0;
+  for (std::size_t next; (next = out.find(kMenu, at)) != std::string::npos;
+       at = next + kMenu.size()) {
+    pieces.push_back(out.substr(at, next - at));
+  }
+  pieces.push_back(out.substr(at));
+  return pieces;
+}
+
+// The numbers that `text` shows, as it shows them.
+std::vector<std::string> NumbersIn(const std::string& text) {
+  std::vector<std::string> numbers;
+  std::string number;
+  for (const char c : text + " ") {
+    if (std::isdigit(static_cast<unsigned char>(c)) != 0 ||
+        (!number.empty() && (c == '.' || c == 'e' || c == '+')) ||
+        (number.empty() && c == '-')) {
+      number += c;
+    } else {
+      if (number.size() > 1 || (number.size() == 1 && number != "-"))
+        numbers.push_back(number);
+      number.clear();
+    }
+  }
+  return numbers;
+}
+
+// Whether this dialogue prints `piece` for a screen, typed with values
+// that the piece shows, or with fewer of them and then the end of the
+// input, where the other build's reading ended the screen.
+bool SomeScreenPrints(const std::string& piece) {
+  const std::vector<std::string> numbers = NumbersIn(piece);
+  for (const auto& [code, asked] : kValuesAsked) {
+    std::vector<std::vector<std::string>> tries{{}};
+    for (int value = 0; value < asked; ++value) {
+      std::vector<std::vector<std::string>> longer;
+      for (const auto& start : tries) {
+        for (const std::string& number : numbers) {
+          longer.push_back(start);
+          longer.back().push_back(number);
+        }
+      }
+      tries.insert(tries.end(), longer.begin(), longer.end());
+    }
+    for (const auto& values : tries) {
+      std::string typed(code);
+      for (const std::string& value : values) typed += " " + value;
+      const std::vector<std::string> run = BetweenMenus(NoiseSession(typed));
+      if (run.size() == 3 && run[2] == piece) return true;
+    }
+  }
+  return false;
+}
+
+// The recordings of another build (the libc++ one, whose number reading
+// differs) show this dialogue: each screen that they show is one that this
+// dialogue prints for the values that the screen shows, or up to a value
+// that the other build could not read. So a screen taken out, added or
+// reworded, or printed otherwise, fails here too, and not only in the
+// other build.
+TEST(RecordedSessionTest, OtherBuildsShowThisDialogue) {
+  int pieces = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::string(RFCALC_SESSIONS_DIR) + "/libcxx")) {
+    if (entry.path().extension() != ".out") continue;
+    const std::string name = "libcxx/" + entry.path().stem().string();
+    const std::vector<std::string> recorded =
+        BetweenMenus(RecordedFile(name + ".out"));
+    const std::vector<std::string> here =
+        BetweenMenus(NoiseSession(RecordedFile(name + ".in")));
+    const std::set<std::string> printed_here(here.begin(), here.end());
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+      ++pieces;
+      const std::string& piece = recorded[i];
+      if (piece.empty() || printed_here.count(piece) != 0 ||
+          SomeScreenPrints(piece))
+        continue;
+      ADD_FAILURE() << "tests/sessions/" << name << ".out shows, after menu "
+                    << i << ",\n"
+                    << piece.substr(0, 400)
+                    << "\nwhich this dialogue prints for no screen: "
+                    << RecordAnew(name + ".out");
+    }
+  }
+  EXPECT_GE(pieces, 3) << "no screen in tests/sessions/libcxx";
 }
 
 // every_screen.in runs every screen: each code that the menu shows, as the
