@@ -41,7 +41,7 @@ TEST(ConversionScreenTest, Examples) {
       {"6 12.001", "Podanej wartosci AWG= 12 nie znaleziono. Wprowadz inna.\n"},
   };
   for (const auto& c : kCases)
-    EXPECT_EQ(ScreenBody(c.typed), c.body) << c.typed;
+    EXPECT_EQ(ScreenBody(c.typed), c.body) << ScreenCaseAdvice(c.typed);
 }
 
 // After a gauge that the table lacks, the next word is a choice, not a gauge:
@@ -64,12 +64,16 @@ TEST(CharacterCodeTest, AllCodesFromOneTo255AsRawBytes) {
     rows += std::to_string(code) + "   " + static_cast<char>(code) + "\n";
   }
   const std::string out = Session("99 q");
-  EXPECT_EQ(ScreenBody("99"), "kod ASCII\n" + rows);
+  EXPECT_EQ(ScreenBody("99"), "kod ASCII\n" + rows) << ScreenCaseAdvice("99");
   // Code 10 is a line break of its own after the row's; 255 is one byte.
-  EXPECT_NE(out.find("\n9   \t\n10   \n\n11   \v\n"), std::string::npos);
-  EXPECT_NE(out.find("\n13   \r\n"), std::string::npos);
-  EXPECT_NE(out.find("\n255   \xff\n\n"), std::string::npos);
-  EXPECT_EQ(out.find(std::string(1, '\0')), std::string::npos);
+  for (const std::string& rows_in_place :
+       {std::string("\n9   \t\n10   \n\n11   \v\n"), std::string("\n13   \r\n"),
+        std::string("\n255   \xff\n\n")}) {
+    EXPECT_TRUE(out.find(rows_in_place) != std::string::npos)
+        << testing::PrintToString(rows_in_place) << " is not in screen 99";
+  }
+  EXPECT_TRUE(out.find(std::string(1, '\0')) == std::string::npos)
+      << "screen 99 prints a NUL byte";
 }
 
 }  // namespace

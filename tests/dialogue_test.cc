@@ -57,7 +57,7 @@ TEST(LoopTest, EveryWhiteSpaceSeparatesWords) {
   // Typed with blanks, the values reach their screens.
   for (const char* screen : {"1 7.1 1", "2 450 2", "6 15"}) {
     const std::string body = ScreenBody(screen);
-    ASSERT_NE(expected.find(body), std::string::npos)
+    ASSERT_TRUE(expected.find(body) != std::string::npos)
         << "no screen " << screen << " (" << body << ") in:\n"
         << expected;
   }
@@ -75,7 +75,7 @@ TEST(LoopTest, CodeAtAClosingPromptRunsThatScreenAtOnce) {
 Dla danych: impedancja Z1= 50ohm, oraz impedancja Z2 = 200ohm
 
 Impedancja falowa linii zasilajacej wynosi: 100 ohm
-)");
+)") << ScreenCaseAdvice("3 50 200");
   // The screen, then the menu and the same screen again, as a code typed
   // at the menu runs it, then the menu for "n".
   const std::string once = Session("3 50 200 q");

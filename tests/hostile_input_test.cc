@@ -127,7 +127,8 @@ TEST(HostileInputTest, WriteFailingMidScreenKeepsItsReason) {
   const std::string whole = Session(typed);
   // What follows the prompts starts with an empty line, then the echo.
   const std::size_t body = whole.find(ScreenBody("2 2147483647 2"));
-  ASSERT_NE(body, std::string::npos);
+  ASSERT_TRUE(body != std::string::npos) << "screen 2's body is not in:\n"
+                                         << whole;
   const std::size_t room = body + 1;
   std::vector<std::string> command = {
       "/usr/bin/env",

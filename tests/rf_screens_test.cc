@@ -222,7 +222,8 @@ wartosc skuteczna napiecia Usk= 0.9263V
 wartosc maksymalna napiecia Um= 1.31V
 )"},
   };
-  for (const auto& c : kCases) EXPECT_EQ(ScreenBody(c.typed), c.body) << c.typed;
+  for (const auto& c : kCases)
+    EXPECT_EQ(ScreenBody(c.typed), c.body) << ScreenCaseAdvice(c.typed);
 }
 
 // Screens echo with whatever precision the previous screen left.
@@ -241,7 +242,9 @@ TEST(RadioFrequencyScreenTest, EchoUsesThePrecisionLeftByEarlierScreens) {
     const std::string echo =
         std::string("Dla danych: impedancja = 450ohm, srednica drutu = ") +
         c.echo + "mm\n";
-    EXPECT_NE(out.find(echo), std::string::npos) << c.before << "\n" << out;
+    EXPECT_TRUE(out.find(echo) != std::string::npos)
+        << "after '" << c.before << "', no echo '" << echo << "' in:\n"
+        << out << ScreenCaseAdvice("2 450 12.346");
   }
 }
 

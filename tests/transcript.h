@@ -231,4 +231,16 @@ inline std::string ScreenBody(const std::string& typed,
   return out.substr(at, last - at);
 }
 
+// What a screen case's failure says: its text (a label, a prompt, a value)
+// is not what rfcalc prints now.
+inline std::string ScreenCaseAdvice(const std::string& typed) {
+  return "screen '" + typed +
+         "': rfcalc prints otherwise than this case. Where a text of the "
+         "screen was reworded on purpose, reword it in this case too "
+         "(CONTRIBUTING.md, A text of the dialogue reworded); where a result "
+         "or its digits changed, work the value out apart from the code "
+         "(A formula, a constant or the gauge table; A change of printed "
+         "precision)";
+}
+
 }  // namespace rfcalc
