@@ -26,13 +26,17 @@ function(rfcalc_how_to_get name var)
 endfunction()
 
 # Says that the program or locale NAME, for PURPOSE, is missing, and how to
-# get it.
+# get it. What is left out comes back only when the build is configured
+# again, which looks for NAME afresh: the line says so.
 function(rfcalc_missing name purpose)
   rfcalc_how_to_get(${name} how)
   if(RFCALC_STRICT)
-    message(SEND_ERROR "missing tool: ${name} (for ${purpose}): ${how}")
+    message(SEND_ERROR "missing tool: ${name} (for ${purpose}): ${how}, "
+                       "then configure again")
   else()
-    message(STATUS "${name} not found: ${purpose} left out (${how})")
+    message(STATUS "${name} not found: ${purpose} left out (${how}, then "
+                   "configure again: cmake --preset default, or the "
+                   "configure command that made this build)")
   endif()
 endfunction()
 
