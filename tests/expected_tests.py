@@ -349,13 +349,38 @@ def write_list(path, tests, left):
             out.write(f"{NOT_RUN}{name}\n")
 
 
+def tested_presets():
+    """The workflow presets whose build has tests: every one but fuzz's,
+    which builds no tests/."""
+    presets_file, configure = read_presets()
+
+    def variable(name, key):
+        return inherited(configure, name,
+                         lambda preset: preset.get("cacheVariables", {})
+                         .get(key))
+    return {step["name"] for flow in presets_file["workflowPresets"]
+            for step in flow["steps"] if step["type"] == "configure"
+            and variable(step["name"], "BUILD_TESTING") != "OFF"}
+
+
 def record_all():
     """Every list whose preset has a build folder, built first, so that the
-    GoogleTest cases are found in the suite as it is now; every other list
-    derived from the sources."""
+    GoogleTest cases are found in the suite as it is now, and a new list
+    for each workflow preset with tests that has a build folder and no list
+    yet; every other list derived from the sources."""
     folders = presets()
     missed = []
-    for path in sorted(glob.glob(os.path.join(LISTS, "*.tests"))):
+    paths = set(glob.glob(os.path.join(LISTS, "*.tests")))
+    for preset in tested_presets():
+        path = os.path.join(LISTS, preset + ".tests")
+        if path not in paths and folders.get(preset):
+            if os.path.exists(os.path.join(folders[preset],
+                                           "CMakeCache.txt")):
+                paths.add(path)
+            else:
+                missed.append(f"{preset} (no list and no build yet: cmake "
+                              f"--preset {preset}, then record again)")
+    for path in sorted(paths):
         preset = os.path.basename(path)[:-len(".tests")]
         folder = folders.get(preset)
         if not folder or not os.path.exists(os.path.join(folder,
@@ -554,15 +579,7 @@ def inventory(*more):
                 "record, and read git diff tests/expected/")
     # Each workflow whose build has tests (all but fuzz's, which builds no
     # tests/) has its list, and each list is a workflow's.
-    presets_file, configure = read_presets()
-
-    def variable(name, key):
-        return inherited(configure, name,
-                         lambda preset: preset.get("cacheVariables", {})
-                         .get(key))
-    tested = {step["name"] for flow in presets_file["workflowPresets"]
-              for step in flow["steps"] if step["type"] == "configure"
-              and variable(step["name"], "BUILD_TESTING") != "OFF"}
+    tested = tested_presets()
     listed = {os.path.basename(path)[:-len(".tests")] for path in lists}
     for preset in sorted(tested - listed):
         problems.append(f"the workflow preset {preset} builds tests, but "
@@ -574,7 +591,7 @@ def inventory(*more):
                         "workflow preset's build: remove it")
     # When a test runs is stated by the conditions that register it alone:
     # a test preset that filters would run less than the list says.
-    test_presets = presets_file["testPresets"]
+    test_presets = read_presets()[0]["testPresets"]
     for preset in test_presets:
         if "filter" in preset:
             problems.append(f"the test preset {preset['name']} filters its "
