@@ -49,6 +49,21 @@ function(rfcalc_find_tool var name purpose)
   endif()
 endfunction()
 
+# The time limit of a test, into VAR: how long it may run before it counts
+# as hung. A limit catches a hang; it is no claim about speed. IDLE is the
+# seconds, rounded up, that the test takes on an idle machine in the slowest
+# build that runs it (under the sanitizers, under qemu or under wine): the
+# limit is twenty times that, and never less than a minute, so that a test
+# passes on a machine busy with other work, where each test job may get a
+# seventh of a core. Every registration of a test takes its limit from here.
+function(rfcalc_time_limit var idle)
+  math(EXPR limit "${idle} * 20")
+  if(limit LESS 60)
+    set(limit 60)
+  endif()
+  set(${var} ${limit} PARENT_SCOPE)
+endfunction()
+
 # Finds a compiler NAME that a toolchain file or a preset names, and stops
 # with its name when it is missing: nothing can be built without it.
 function(rfcalc_require_compiler name)

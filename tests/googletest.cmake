@@ -76,24 +76,28 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/rfcalc_command.h
   CONTENT "// Written by the configure: how the suite runs rfcalc.\n#define RFCALC_COMMAND \"${command}\"\n")
 target_include_directories(rfcalc_tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 
-# Registers the cases of the suite that FILTER selects, with the LABEL and
-# TIMEOUT of each: one test a case, found in rfcalc_tests once it is built.
-# CMake before 3.22 cannot select the cases that it finds, so there the
-# cases that FILTER selects run together as one test, rfcalc_tests.LABEL.
-function(rfcalc_add_gtests filter label timeout)
+# Registers the cases of the suite that FILTER selects, with the LABEL of
+# each and the limit of a case that takes IDLE seconds on an idle machine
+# (rfcalc_time_limit): one test a case, found in rfcalc_tests once it is
+# built. CMake before 3.22 cannot select the cases that it finds, so there
+# the cases that FILTER selects run together as one test,
+# rfcalc_tests.LABEL, whose limit is that of all of them.
+function(rfcalc_add_gtests filter label idle)
   if(CMAKE_VERSION VERSION_LESS 3.22)
     add_test(NAME rfcalc_tests.${label}
       COMMAND rfcalc_tests --gtest_filter=${filter})
+    rfcalc_time_limit(timeout 60)
     set_tests_properties(rfcalc_tests.${label} PROPERTIES
-      LABELS ${label} TIMEOUT 3600 ENVIRONMENT LC_ALL=C)
+      LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT LC_ALL=C)
   else()
+    rfcalc_time_limit(timeout ${idle})
     gtest_discover_tests(rfcalc_tests
       TEST_FILTER "${filter}"
       PROPERTIES LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT LC_ALL=C)
   endif()
 endfunction()
 rfcalc_add_gtests("-SystemFailureTest.*:HostileInputTest.*:StrictBuildTest.*"
-  unit 120)
+  unit 3)
 # AddressSanitizer, and an emulator, map more memory than any data limit
 # allows: the memory test runs in the builds without them.
 set(hostile "HostileInputTest.*")
@@ -101,18 +105,15 @@ if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address" OR CMAKE_CROSSCOMPILING)
   string(APPEND hostile ":-HostileInputTest.EndlessWordLeavesMemoryFlat")
   message(STATUS "AddressSanitizer or an emulator: the test of memory under a data limit is left out")
 endif()
-if(CMAKE_CROSSCOMPILING)
-  rfcalc_add_gtests("${hostile}" slow 1800)
-else()
-  rfcalc_add_gtests("${hostile}" slow 300)
-endif()
+rfcalc_add_gtests("${hostile}" slow 5)
 if(RFCALC_STRICT)
+  rfcalc_time_limit(skip_limit 1)
   add_test(NAME StrictBuild.SkipFails
     COMMAND rfcalc_tests --gtest_filter=StrictBuildTest.SkipFails)
   set_tests_properties(StrictBuild.SkipFails PROPERTIES
-    WILL_FAIL ON LABELS build TIMEOUT 60)
+    WILL_FAIL ON LABELS build TIMEOUT ${skip_limit})
 endif()
 # strace fails the program's writes, one run per write.
 if(RFCALC_STRACE)
-  rfcalc_add_gtests("SystemFailureTest.*" strace 900)
+  rfcalc_add_gtests("SystemFailureTest.*" strace 5)
 endif()
