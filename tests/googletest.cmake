@@ -97,7 +97,7 @@ function(rfcalc_add_gtests filter label idle)
   endif()
 endfunction()
 rfcalc_add_gtests("-SystemFailureTest.*:HostileInputTest.*:StrictBuildTest.*"
-  unit 3)
+  unit 4)
 # AddressSanitizer, and an emulator, map more memory than any data limit
 # allows: the memory test runs in the builds without them.
 set(hostile "HostileInputTest.*")
