@@ -102,7 +102,7 @@ def items_naming_no_screen(words):
             read_items += 1
             if not any(flat(word) in flat(item) for word in words):
                 found.append((f"{path}:{line_of(text, at)}",
-                              " ".join(item.split())))
+                              " ".join(item.replace('"', " ").split())))
             at += len(item)
     return found, read_items
 
@@ -123,12 +123,15 @@ def screens_named(paragraph):
 
 
 def words_of(path):
-    rows = {}
-    for line in open(path, encoding="utf-8").read().splitlines():
+    """{menu line: its English words}, and {menu line: its line number}."""
+    rows, where = {}, {}
+    for number, line in enumerate(
+            open(path, encoding="utf-8").read().splitlines(), 1):
         if line and not line.startswith("#"):
             title, _, words = line.partition(" = ")
             rows[title] = words
-    return rows
+            where[title] = number
+    return rows, where
 
 
 def lists():
@@ -153,7 +156,7 @@ def lists():
 def main(program, *more):
     calculations = os.path.join(SOURCE, "tests", "calculations.txt")
     screens = menu(program)
-    words = words_of(calculations)
+    words, where_words = words_of(calculations)
     for line in more:
         title, _, word = line.partition(" = ")
         words[title] = word
@@ -166,8 +169,10 @@ def main(program, *more):
                             f"'{title} = WORDS', WORDS naming it in English")
     for title in words:
         if title not in titles:
-            problems.append(f"{os.path.basename(calculations)} names "
-                            f"'{title}', which the menu does not show")
+            problems.append(f"tests/calculations.txt:"
+                            f"{where_words.get(title, 0)}: names '{title}', "
+                            "which the menu does not show: where its screen "
+                            "was taken out, take its line out")
     readme = read("README.md")
     codes = set(re.findall(r"^\| (\d+) \|", readme, re.M))
     polish = set(re.findall(r"^\| (.+?) \| .+ \|$", readme, re.M))

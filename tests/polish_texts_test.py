@@ -25,16 +25,20 @@ HEADING = "| text | meaning |"
 
 
 def rows(text):
-    """{the row's Polish text: a pattern of the lines it translates}."""
+    """{the row's Polish text: a pattern of the lines it translates}, and
+    {the row's Polish text: its line in the README}."""
     at = text.find(HEADING)
     if at < 0:
         raise SystemExit(f"FAIL: README.md has no table '{HEADING}'")
-    found = {}
-    for row in text[at:].split("\n\n", 1)[0].splitlines()[2:]:
+    first = text.count("\n", 0, at) + 1
+    found, where = {}, {}
+    for number, row in enumerate(
+            text[at:].split("\n\n", 1)[0].splitlines()[2:], first + 2):
         polish = row.split(" | ")[0][2:].strip("`")
         found[polish] = re.compile(".*".join(
             re.escape(part.strip()) for part in polish.split("...")))
-    return found
+        where[polish] = number
+    return found, where
 
 
 def main(program):
@@ -44,11 +48,12 @@ def main(program):
     lines = sorted({re.sub(r"^\([0-9q]+\) - ", "", line.rstrip("\r ")) for
                     line in shown.split("\n")
                     if line.strip() and not re.match(r"^\d+   ", line)})
-    table = rows(open(README, encoding="utf-8").read())
+    table, where = rows(open(README, encoding="utf-8").read())
     failures = []
     for polish, pattern in table.items():
         if not any(pattern.fullmatch(line) for line in lines):
-            failures.append(f"the README's row '{polish}' translates no line "
+            failures.append(f"README.md:{where[polish]}: the row '{polish}' "
+                            "translates no line "
                             "that rfcalc prints: reword it as the program "
                             "now prints it, or remove it")
     for line in lines:

@@ -145,7 +145,9 @@ inline std::string Session(const std::string& typed,
                            int line = __builtin_LINE()) {
   std::vector<std::string> no_screen;
   std::string out = RunTyped(typed, &no_screen);
-  for (const std::string& word : no_screen) {
+  // Each word once, however often it is typed.
+  for (const std::string& word :
+       std::set<std::string>(no_screen.begin(), no_screen.end())) {
     if (not_codes.count(word) != 0) continue;
     ADD_FAILURE_AT(file, line)
         << "'" << word << "', typed at the menu in '" << typed.substr(0, 80)
