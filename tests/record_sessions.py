@@ -152,7 +152,7 @@ def main(argv):
     print("read git diff tests/ before committing: a recording takes "
           "whatever rfcalc prints now, faults included")
     if not_recorded:
-        print(f"record_sessions.py: {len(not_recorded)} recordings not made, "
+        print(f"record_sessions.py: {len(not_recorded)} not recorded, "
               "and left as they were: install what they need "
               "(tools/install-deps), then run this again", file=sys.stderr)
         return 1
