@@ -2,6 +2,7 @@
 // compared with what the console must show.
 #include "console/dialogue.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +136,18 @@ TEST(FailedReadTest, EndOfInputAnywhereEndsTheProgram) {
         << c.typed << ":\n"
         << out;
   }
+}
+
+// Session() must reject a case that types a code of no screen at the menu,
+// unless the case names it, and see the codes of screens, whichever
+// white space comes before them.
+TEST(ScreenTableTest, SessionRejectsACodeOfNoScreen) {
+  EXPECT_NONFATAL_FAILURE(Session("98 q"), "'98', typed at the menu");
+  EXPECT_NONFATAL_FAILURE(Session("1 7.1 1\n\t42"), "no code 42");
+  Session("98 q", {"98"});
+  std::vector<std::string> no_screen;
+  RunTyped("\n 1 7.1 1 2 450 2 99 6 15 7 x 12 n q", &no_screen);
+  EXPECT_EQ(no_screen, std::vector<std::string>{"12"});
 }
 
 // ValuesAsked (tests/transcript.h) gives a count to screens alone: each of

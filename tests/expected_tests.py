@@ -60,8 +60,13 @@ class Failed(Exception):
     pass
 
 
+# The shortest time limit that rfcalc_time_limit (cmake/tools.cmake) gives.
+LEAST_LIMIT = 60
+
+
 def built(build_dir, ctest):
-    """{name: (labels, may skip)} of the build's tests, as CTest has them."""
+    """{name: (labels, may skip, time limit)} of the build's tests, as CTest
+    has them."""
     listed = json.loads(subprocess.run(
         [ctest, "--test-dir", build_dir, "--show-only=json-v1"],
         check=True, stdout=subprocess.PIPE).stdout)["tests"]
@@ -70,7 +75,8 @@ def built(build_dir, ctest):
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
         found[test["name"]] = (
             ";".join(sorted(props.get("LABELS", []))),
-            "SKIP_RETURN_CODE" in props or "SKIP_REGULAR_EXPRESSION" in props)
+            "SKIP_RETURN_CODE" in props or "SKIP_REGULAR_EXPRESSION" in props,
+            float(props.get("TIMEOUT", 0)))
     return found
 
 
@@ -257,7 +263,7 @@ def record(build_dir, ctest="ctest", path=None):
     tests = built(build_dir, ctest)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     write_list(path, *compact({name: labels
-                               for name, (labels, _) in tests.items()}))
+                               for name, (labels, _, _) in tests.items()}))
     print(f"recorded {len(tests)} tests in {os.path.relpath(path, SOURCE)}")
 
 
@@ -431,8 +437,11 @@ def check(build_dir, ctest, path, *changes):
     # GoogleTest's cases carry a rule for a skip, but in a strict build the
     # suite's main makes a skip fail (StrictBuild.SkipFails shows it).
     cases = set(gtest_cases(glob.glob(os.path.join(TESTS, "*_test.cc"))))
-    skipping = sorted(name for name, (_, skips) in have.items()
+    skipping = sorted(name for name, (_, skips, _) in have.items()
                       if skips and name not in cases)
+    unlimited = sorted(f"{name} ({limit:g} s)"
+                       for name, (_, _, limit) in have.items()
+                       if limit < LEAST_LIMIT)
     problems = []
     shown = os.path.relpath(path, SOURCE)
     if missing:
@@ -448,6 +457,11 @@ def check(build_dir, ctest, path, *changes):
     if skipping:
         problems.append(f"tests that may skip in a strict build: "
                         f"{', '.join(skipping)}")
+    if unlimited:
+        problems.append(f"tests whose time limit is not made by "
+                        f"rfcalc_time_limit (cmake/tools.cmake), which gives "
+                        f"at least {LEAST_LIMIT} s: {', '.join(unlimited)}; "
+                        "register them with the seconds they take idle")
     if not wanted:
         problems.append(f"{shown} lists no test")
     if problems:

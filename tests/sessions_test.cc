@@ -194,6 +194,21 @@ TEST(RecordedSessionTest, OtherBuildsShowThisDialogue) {
   EXPECT_GE(pieces, 3) << "no screen in tests/sessions/libcxx";
 }
 
+// What another build's recording may show: a screen as this dialogue
+// prints it for values that it shows, or up to a value that it could not
+// read; not one whose result is printed otherwise.
+TEST(RecordedSessionTest, OtherBuildsScreensAsThisDialoguePrintsThem) {
+  const std::string feet = BetweenMenus(Session("4 16")).back();
+  EXPECT_TRUE(SomeScreenPrints(feet)) << feet;
+  EXPECT_TRUE(SomeScreenPrints(BetweenMenus(Session("1 7.1")).back()));
+  std::string printed_otherwise = feet;
+  printed_otherwise.replace(printed_otherwise.find("4.877"), 5, "4.878");
+  EXPECT_FALSE(SomeScreenPrints(printed_otherwise)) << printed_otherwise;
+  std::string reworded = feet;
+  reworded.replace(reworded.find("FT"), 2, "ft");
+  EXPECT_FALSE(SomeScreenPrints(reworded)) << reworded;
+}
+
 // every_screen.in runs every screen: each code that the menu shows, as the
 // program prints it, and the unlisted 99, is a word of it.
 TEST(RecordedSessionTest, EveryScreenTypesEveryCode) {
