@@ -97,6 +97,7 @@ class Rfcalc:
         self.program = program
         self.answers = {}
         self.pending = []
+        self.menu = None
 
     def run(self, typed):
         return subprocess.run([self.program], input=typed.encode(),
@@ -126,7 +127,7 @@ class Rfcalc:
     def answer_pending(self):
         if not self.pending:
             return False
-        self.menu = getattr(self, "menu", None) or self.run("q\n")
+        self.menu = self.menu or self.run("q\n")
         pending, self.pending = self.pending, []
 
         def typed(screens):
@@ -218,7 +219,8 @@ def echo_digits(answer, value):
 
 
 def sample(table, code):
-    return table.get(code) or ([] if code == "99" else None)
+    """The values typed on screen `code`; screen 99 reads none."""
+    return [] if code == "99" else table.get(code)
 
 
 def codes_of(first, last=None):
