@@ -49,19 +49,66 @@ function(rfcalc_find_tool var name purpose)
   endif()
 endfunction()
 
-# The time limit of a test, into VAR: how long it may run before it counts
-# as hung. A limit catches a hang; it is no claim about speed. IDLE is the
-# seconds, rounded up, that the test takes on an idle machine in the slowest
-# build that runs it (under the sanitizers, under qemu or under wine): the
-# limit is twenty times that, and never less than a minute, so that a test
-# passes on a machine busy with other work, where each test job may get a
-# seventh of a core. Every registration of a test takes its limit from here.
-function(rfcalc_time_limit var idle)
-  math(EXPR limit "${idle} * 20")
-  if(limit LESS 60)
-    set(limit 60)
+# The tools that a test may need (NEEDS in tests/register.cmake): the
+# programs, found on the PATH, and the locale pl_PL.UTF-8.
+set(RFCALC_TOOLS python3 tmux strace script man mandoc groff col wineserver
+  tar readelf dpkg-deb dpkg-shlibdeps dpkg-parsechangelog hardening-check
+  lintian pl_PL.UTF-8)
+
+# Into VAR, the path of the tool NAME that the test TEST needs (the locale's
+# own name for a locale), or nothing where it is missing: then a strict
+# build fails, naming it once, and a user's build leaves the test out, which
+# rfcalc_report_left_out names.
+function(rfcalc_tool var name test)
+  string(MAKE_C_IDENTIFIER "RFCALC_TOOL_${name}" cached)
+  if(name MATCHES "^[a-z][a-z]_[A-Z][A-Z]\\.UTF-8$")
+    # Looked for afresh at each configure, once.
+    get_property(looked GLOBAL PROPERTY ${cached} SET)
+    if(NOT looked)
+      execute_process(COMMAND locale -a OUTPUT_VARIABLE locales ERROR_QUIET
+                      RESULT_VARIABLE failed)
+      string(TOLOWER "${locales}" locales)
+      string(TOLOWER "${name}" wanted)
+      string(REPLACE "utf-8" "utf-?8" wanted "${wanted}")
+      set(there "")
+      if(NOT failed AND locales MATCHES "(^|\n)${wanted}(\n|$)")
+        set(there ${name})
+      endif()
+      set_property(GLOBAL PROPERTY ${cached} "${there}")
+    endif()
+    get_property(${cached} GLOBAL PROPERTY ${cached})
+  else()
+    find_program(${cached} ${name})
   endif()
-  set(${var} ${limit} PARENT_SCOPE)
+  if(${cached})
+    set(${var} "${${cached}}" PARENT_SCOPE)
+    return()
+  endif()
+  set(${var} "" PARENT_SCOPE)
+  get_property(left GLOBAL PROPERTY rfcalc_left_out_${cached})
+  if(NOT left)
+    set_property(GLOBAL APPEND PROPERTY rfcalc_missing_tools ${name})
+    if(RFCALC_STRICT)
+      rfcalc_missing(${name} "the test ${test} and any other that needs it")
+    endif()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY rfcalc_left_out_${cached} ${test})
+endfunction()
+
+# One status line for each tool that is missing, naming the tests that it
+# leaves out.
+function(rfcalc_report_left_out)
+  get_property(missing GLOBAL PROPERTY rfcalc_missing_tools)
+  if(RFCALC_STRICT)
+    return()
+  endif()
+  foreach(name IN LISTS missing)
+    string(MAKE_C_IDENTIFIER "RFCALC_TOOL_${name}" cached)
+    get_property(tests GLOBAL PROPERTY rfcalc_left_out_${cached})
+    list(REMOVE_DUPLICATES tests)
+    list(JOIN tests ", " tests)
+    rfcalc_missing(${name} "${tests}")
+  endforeach()
 endfunction()
 
 # Finds a compiler NAME that a toolchain file or a preset names, and stops

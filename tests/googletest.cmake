@@ -54,11 +54,10 @@ endif()
 target_link_libraries(rfcalc_tests PRIVATE rfcalc_console ${gtest} rfcalc_warnings)
 # Under an emulator strace would see the emulator's system calls and its
 # threads, not the program's alone: the strace cases run in native builds.
-if(CMAKE_CROSSCOMPILING)
-  set(RFCALC_STRACE "")
-  message(STATUS "Under ${rfcalc_emulator}: the strace cases are left out")
-else()
-  rfcalc_find_tool(RFCALC_STRACE strace "the tests that fail the program's writes")
+rfcalc_runs_here(rfcalc_strace rfcalc_tests.strace NEEDS strace NOT_IN cross)
+set(RFCALC_STRACE "")
+if(rfcalc_strace)
+  set(RFCALC_STRACE ${rfcalc_strace_TOOLS})
 endif()
 target_compile_definitions(rfcalc_tests PRIVATE
   RFCALC_BINARY="$<TARGET_FILE:rfcalc>"
@@ -76,44 +75,39 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/rfcalc_command.h
   CONTENT "// Written by the configure: how the suite runs rfcalc.\n#define RFCALC_COMMAND \"${command}\"\n")
 target_include_directories(rfcalc_tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 
-# Registers the cases of the suite that FILTER selects, with the LABEL of
-# each and the limit of a case that takes IDLE seconds on an idle machine
-# (rfcalc_time_limit): one test a case, found in rfcalc_tests once it is
-# built. CMake before 3.22 cannot select the cases that it finds, so there
-# the cases that FILTER selects run together as one test,
-# rfcalc_tests.LABEL, whose limit is that of all of them.
-function(rfcalc_add_gtests filter label idle)
+# Registers the cases of the suite that FILTER selects, as the group NAME,
+# with LABEL and the conditions that follow (register.cmake): one test a
+# case, found in rfcalc_tests once it is built. CMake before 3.22 cannot
+# select the cases that it finds, so there the cases of the group run
+# together as one test, rfcalc_tests.NAME.
+function(rfcalc_add_gtests name filter label)
+  rfcalc_runs_here(here rfcalc_tests.${name} ${ARGN})
+  if(NOT here)
+    return()
+  endif()
   if(CMAKE_VERSION VERSION_LESS 3.22)
-    add_test(NAME rfcalc_tests.${label}
+    rfcalc_add_test(added rfcalc_tests.${name} ${label}
       COMMAND rfcalc_tests --gtest_filter=${filter})
-    rfcalc_time_limit(timeout 60)
-    set_tests_properties(rfcalc_tests.${label} PROPERTIES
-      LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT LC_ALL=C)
   else()
-    rfcalc_time_limit(timeout ${idle})
     gtest_discover_tests(rfcalc_tests
       TEST_FILTER "${filter}"
-      PROPERTIES LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT LC_ALL=C)
+      PROPERTIES LABELS ${label} TIMEOUT ${RFCALC_HANG_LIMIT}
+                 ENVIRONMENT LC_ALL=C)
   endif()
 endfunction()
-rfcalc_add_gtests("-SystemFailureTest.*:HostileInputTest.*:StrictBuildTest.*"
-  unit 4)
+rfcalc_add_gtests(unit
+  "-SystemFailureTest.*:HostileInputTest.*:StrictBuildTest.*" unit)
+rfcalc_add_gtests(slow
+  "HostileInputTest.*:-HostileInputTest.EndlessWordLeavesMemoryFlat" slow)
 # AddressSanitizer, and an emulator, map more memory than any data limit
-# allows: the memory test runs in the builds without them.
-set(hostile "HostileInputTest.*")
-if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address" OR CMAKE_CROSSCOMPILING)
-  string(APPEND hostile ":-HostileInputTest.EndlessWordLeavesMemoryFlat")
-  message(STATUS "AddressSanitizer or an emulator: the test of memory under a data limit is left out")
-endif()
-rfcalc_add_gtests("${hostile}" slow 5)
-if(RFCALC_STRICT)
-  rfcalc_time_limit(skip_limit 1)
-  add_test(NAME StrictBuild.SkipFails
-    COMMAND rfcalc_tests --gtest_filter=StrictBuildTest.SkipFails)
-  set_tests_properties(StrictBuild.SkipFails PROPERTIES
-    WILL_FAIL ON LABELS build TIMEOUT ${skip_limit})
-endif()
+# allows.
+rfcalc_add_gtests(memory "HostileInputTest.EndlessWordLeavesMemoryFlat" slow
+  NOT_IN sanitize cross)
 # strace fails the program's writes, one run per write.
-if(RFCALC_STRACE)
-  rfcalc_add_gtests("SystemFailureTest.*" strace 5)
+rfcalc_add_gtests(strace "SystemFailureTest.*" strace NEEDS strace
+  NOT_IN cross)
+rfcalc_add_test(added StrictBuild.SkipFails build ONLY_IN strict
+  COMMAND rfcalc_tests --gtest_filter=StrictBuildTest.SkipFails)
+if(added)
+  set_tests_properties(StrictBuild.SkipFails PROPERTIES WILL_FAIL ON)
 endif()

@@ -6,14 +6,29 @@
 # missing tool with its package: no find_program, find_file, find_library
 # or find_package of the project's own CMake files may stop the configure
 # by itself (REQUIRED).
-if(PROBE)
+if(PROBE STREQUAL "tool")
   set(RFCALC_STRICT ON)
   include(${CMAKE_CURRENT_LIST_DIR}/../cmake/tools.cmake)
   rfcalc_find_tool(RFCALC_NO_SUCH_TOOL rfcalc-no-such-tool "this probe")
   return()
 endif()
+# And so does a test's condition that is no word of tests/register.cmake,
+# in any build.
+if(PROBE STREQUAL "word")
+  cmake_policy(VERSION 3.18...3.25)
+  include(${CMAKE_CURRENT_LIST_DIR}/../cmake/tools.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/register.cmake)
+  rfcalc_runs_here(here Probe NEEDS python3 NOT_IN crosss)
+  return()
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -DPROBE=ON -P ${CMAKE_CURRENT_LIST_FILE}
+  COMMAND ${CMAKE_COMMAND} -DPROBE=word -P ${CMAKE_CURRENT_LIST_FILE}
+  RESULT_VARIABLE status ERROR_VARIABLE said OUTPUT_QUIET)
+if(status EQUAL 0 OR NOT said MATCHES "the test Probe: no kind of build is called 'crosss'")
+  message(FATAL_ERROR "a test's condition 'crosss' did not stop the configure: ${said}")
+endif()
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -DPROBE=tool -P ${CMAKE_CURRENT_LIST_FILE}
   RESULT_VARIABLE status ERROR_VARIABLE said OUTPUT_VARIABLE said_too)
 if(status EQUAL 0)
   message(FATAL_ERROR "a strict configure went on without rfcalc-no-such-tool:"
@@ -45,5 +60,6 @@ endforeach()
 if(read LESS 5)
   message(FATAL_ERROR "only ${read} CMake files of the project read")
 endif()
-message("passed: 1 strict configure stopped at a missing tool, naming it, "
+message("passed: 1 strict configure stopped at a missing tool and 1 at a "
+  "condition that is no word, naming them, "
   "and ${read} CMake files find no tool that stops the configure by itself")

@@ -41,6 +41,10 @@ NUMBER = r"(-?[0-9]+(?:\.[0-9]+)?)"
 # A number as rfcalc prints it, in exponent form or infinite too.
 PRINTED = r"(-?(?:[0-9]+(?:\.[0-9]+)?(?:e[+-][0-9]+)?|inf|nan))"
 SPACE = r"\s+"
+# In a pattern, where the words of a sentence stand between the facts that
+# it states: any text without a digit. A statement is found by its numbers,
+# its units and its formulas, so that its words may be changed freely.
+WORDS = r"[^0-9]{0,80}?"
 
 
 class Calc:
@@ -336,59 +340,46 @@ def facts(calc, rfcalc):
 
     return [
         # The resistance of the dBm screen, wherever it is named.
-        (header, r"the power `P` watts gives across\s+//\s+" + NUMBER +
-         r" ohms: the square root of P times " + NUMBER, "the resistance",
+        (header, r"across…" + NUMBER + r" ohms…P times " + NUMBER,
+         "the resistance",
          lambda s: [resistance, resistance]),
-        (readme, r"a level in dBm to power and to voltage across " + NUMBER +
-         " ohms", "the resistance", lambda s: [resistance]),
-        (readme, r"r\.m\.s\. and peak voltage across " + NUMBER + " ohms",
-         "the resistance", lambda s: [resistance]),
-        (readme, r"gives the power and the voltages across " + NUMBER +
-         " ohms", "the resistance", lambda s: [resistance]),
+        (readme, r"across " + NUMBER + " ohms", "the resistance",
+         lambda s: [resistance]),
         # (and so, through PolishTextsTest, the program's own heading)
         (readme, r"\s" + NUMBER + r"Ohm\b",
          "the resistance, in the heading of the dBm screen",
          lambda s: [resistance]),
-        (man, r"Level in dBm to power in watts and to r\.m\.s\. and peak "
-         r"voltage across " + NUMBER + " ohms", "the resistance",
+        (man, r"across " + NUMBER + " ohms", "the resistance",
          lambda s: [resistance]),
-        (man, r"the r\.m\.s\. voltage across " + NUMBER + " ohms",
-         "the resistance", lambda s: [resistance]),
-        (packaging, r"and to voltage across " + NUMBER + " ohms",
+        (packaging, r"across " + NUMBER + " ohms",
          "the resistance, in the package's description",
          lambda s: [resistance]),
-        (control, r"and to voltage across " + NUMBER + " ohms",
+        (control, r"across " + NUMBER + " ohms",
          "the resistance, in the package's description",
          lambda s: [resistance]),
         # What the manual's prose says that rfcalc prints, asked of rfcalc
         # for the input that it names.
-        (man, r"Results are printed to " + NUMBER + r" significant digits on"
-         r" screens " + NUMBER + r" and " + NUMBER + r" and to " + NUMBER +
-         r" on screens " + NUMBER + r" to " + NUMBER,
+        (man, NUMBER + r" significant digits…screens " + NUMBER + r" and " +
+         NUMBER + r"…" + NUMBER + r"…screens " + NUMBER + r" to " + NUMBER,
          "the digits of the results, as rfcalc prints them",
          lambda s: [digits_on(s[1], s[2]), screen_is(s[1]), screen_is(s[2]),
                     digits_on(s[4], s[5]), screen_is(s[4]),
                     screen_is(s[5])]),
-        (man, r"with trailing zeros dropped: " + NUMBER + r' MHz gives '
-         r'\.BR "' + PRINTED + r' m" , not ' + NUMBER + r" m, for the "
-         "quarter wave", "the quarter wave, and it with a trailing zero",
+        (man, NUMBER + r' MHz…"' + PRINTED + r' m"…not ' + NUMBER + r" m", "the quarter wave, and it with a trailing zero",
          lambda s: [s[0], shown(wavelength(s[0]), "m", -1),
                     same_value(s[2], shown(wavelength(s[0]), "m", -1))]),
-        (man, r"is printed in exponent form: " + NUMBER + r" MHz gives a "
-         r"wavelength of \.B " + PRINTED + r" m \(" + NUMBER + r" m\), and "
-         + NUMBER + r" dBm a power of \.B " + PRINTED + r"W \(" + NUMBER +
-         r" kW\)", "a wavelength and a power in exponent form",
+        (man, NUMBER + r" MHz…" + PRINTED + r" m \(" + NUMBER + r" m\)…" +
+         NUMBER + r" dBm…" + PRINTED + r"W \(" + NUMBER + r" kW\)", "a wavelength and a power in exponent form",
          lambda s: [s[0], shown(wavelength(s[0]), "m"),
                     plain(shown(wavelength(s[0]), "m")), s[3],
                     shown(rfcalc(["7", s[3]]), "W"),
                     plain(str(float(shown(rfcalc(["7", s[3]]), "W")) / 1000)
                           if shown(rfcalc(["7", s[3]]), "W")[0].isdigit()
                           else "?")]),
-        (man, r"Screens " + NUMBER + r" and " + NUMBER + r" echo the values "
-         r"typed with the number of digits that the screen before left: " +
-         NUMBER + r" in a fresh run, " + NUMBER + r" after screen " + NUMBER +
-         r" or " + NUMBER + r", " + NUMBER + r" after screens " + NUMBER +
-         r" to " + NUMBER + r"; screen " + NUMBER + r" leaves it as it was",
+        (man, r"Screens " + NUMBER + r" and " + NUMBER + r"…echo…: " + NUMBER +
+         r"…, " + NUMBER + r"…screen " + NUMBER + r" or " + NUMBER + r", " +
+         NUMBER + r"…screens " + NUMBER + r" to " + NUMBER + r"; screen " +
+         NUMBER,
          "the digits of an echo after each screen, as rfcalc shows them",
          lambda s: [screen_is(s[0]), screen_is(s[1]),
                     echoed([s[0], s[1]], [], fresh=True),
@@ -405,63 +396,56 @@ def facts(calc, rfcalc):
                         echoed([s[0], s[1]], [c])
                         for c in codes_of(s[4]) + codes_of(s[7]))
                     else f"screen {s[9]} changing them"]),
-        (man, r"Screens " + NUMBER + r" to " + NUMBER + r" restate the value "
-         r"typed with " + NUMBER + r" digits, whatever came before",
+        (man, r"Screens " + NUMBER + r" to " + NUMBER + r"…restate…" + NUMBER +
+         r" digits",
          "the digits of a value restated, after screens with other digits",
          lambda s: [screen_is(s[0]), screen_is(s[1]),
                     echoed(codes_of(s[0], s[1]), ["1"]) if
                     echoed(codes_of(s[0], s[1]), ["1"]) ==
                     echoed(codes_of(s[0], s[1]), ["3"])
                     else "digits that follow the screen before"]),
-        (man, r"A frequency of " + NUMBER + r" prints \.B " + PRINTED + " m",
+        (man, r"frequency of " + NUMBER + r"…" + PRINTED + " m",
          "the wavelength of a frequency of 0",
          lambda s: [s[0], shown(wavelength(s[0]), "m")]),
-        (man, r"a shortening factor of " + NUMBER + r" gives " + PRINTED +
-         " m", "the wavelength with a shortening factor of 0",
+        (man, r"factor of " + NUMBER + r"…" + PRINTED + " m", "the wavelength with a shortening factor of 0",
          lambda s: [s[0], shown(wavelength("7.1", s[0]), "m")]),
-        (man, r"The wavelength of " + NUMBER + r" MHz times the shortening "
-         r"factor " + NUMBER + r" of a dipole; the dipole's length is the "
-         r"(\S+) line, " + PRINTED + " m", "a dipole's length",
+        (man, NUMBER + r" MHz…factor " + NUMBER + r"…(Lambda\S*) line, " +
+         PRINTED + " m", "a dipole's length",
          lambda s: [s[0], s[1], s[2],
                     line_value(wavelength(s[0], s[1]), s[2], "m")]),
         # The contract comments, which say it too.
-        (header, r"wavelength " + NUMBER + r" / F\.", "the speed of light",
+        (header, NUMBER + r" / F\b", "the speed of light",
          lambda s: [constant(light)]),
-        (header, r"inverting Z = " + NUMBER + r" \* log10\(2D / d\)",
+        (header, r"Z = " + NUMBER + r" \* log10\(2D / d\)",
          "the ladder-line constant", lambda s: [constant(ladder)]),
-        (code, r"The gaps \(([0-9, ]+)\)", "the gauges that the table lacks",
+        (code, r"gaps…\(([0-9, ]+)\)", "the gauges that the table lacks",
          lambda s: [", ".join(map(str, gaps))]),
         (man, r"Lambda = \(" + NUMBER + r" / F\)", "the speed of light",
          lambda s: [constant(light)]),
-        (man, r"The constant " + NUMBER + r" is the speed of light,\s+"
-         r"299\.792458 m × MHz, rounded up by\s+" + NUMBER + " %",
+        (man, NUMBER + r"…299\.792458 m × MHz…" + NUMBER + " %",
          "the speed of light, and how much it is rounded up",
          lambda s: [constant(light),
                     rounded((light / SPEED_OF_LIGHT - 1) * 100, s[1])]),
-        (man, r"for\s+" + NUMBER + r" MHz rfcalc prints " + NUMBER +
-         r" m, where c / F is " + NUMBER + " m", "a wavelength, as rfcalc "
+        (man, NUMBER + r" MHz…" + NUMBER + r" m…c / F…" + NUMBER + " m", "a wavelength, as rfcalc "
          "prints it and exact",
          lambda s: [s[0], shown(wavelength(s[0]), "m"),
                     rounded(SPEED_OF_LIGHT / float(s[0]), s[2])]),
         (man, r"D = \(d / 2\) × 10\^\(Z / " + NUMBER + r"\)",
          "the ladder-line constant", lambda s: [constant(ladder)]),
-        (man, r"the inverse of Z = " + NUMBER + r" × log10\(2D / d\)",
+        (man, r"Z = " + NUMBER + r" × log10\(2D / d\)",
          "the ladder-line constant", lambda s: [constant(ladder)]),
-        (man, r"gives\s+" + NUMBER + r" mm for " + NUMBER + r" ohms and " +
-         NUMBER + r" mm wire\.\s+The common constant 276 \(about "
-         r"\(η0 / π\) × ln 10 = 276\.1\) comes\s+closer, at [0-9.]+ mm; "
-         r"with " + NUMBER + r", rfcalc prints " + NUMBER + r" mm, " + NUMBER +
-         " % short", "a ladder line's exact spacing, the ladder-line "
+        (man, NUMBER + r" mm…" + NUMBER + r" ohms…" + NUMBER + r" mm…276…"
+         r"\(η0 / π\) × ln 10 = 276\.1\)…[0-9.]+ mm…" + NUMBER + r"…" +
+         NUMBER + r" mm, " + NUMBER + " %", "a ladder line's exact spacing, the ladder-line "
          "constant, the spacing as rfcalc prints it, and how short",
          lambda s: [rounded(exact(float(s[1]), float(s[2])), s[0]), s[1],
                     s[2], constant(ladder),
                     shown(rfcalc(["2", s[1], s[2]]), "mm", -1),
                     rounded(short(float(s[1]), float(s[2])), s[5])]),
-        (man, r"results are " + NUMBER + r" % to " + NUMBER + r" % short for"
-         r" the usual lines \(" + NUMBER + r" mm for " + NUMBER + r" ohms\s+"
-         r"and " + NUMBER + r" mm wire, against " + NUMBER + r" mm; " +
-         NUMBER + r" mm for " + NUMBER + r" ohms and " + NUMBER +
-         r" mm, against\s+" + NUMBER + r" mm\)",
+        (man, NUMBER + r" % to " + NUMBER + r" %…\(" + NUMBER + r" mm…" +
+         NUMBER + r" ohms…" + NUMBER + r" mm…" + NUMBER + r" mm; " + NUMBER +
+         r" mm…" + NUMBER + r" ohms…" + NUMBER + r" mm…" + NUMBER +
+         r" mm\)",
          "the usual lines' spacings, as rfcalc prints them and exact",
          lambda s: [rounded(min(shorts), s[0]), rounded(max(shorts), s[1]),
                     shown(rfcalc(["2", s[3], s[4]]), "mm", -1), s[3], s[4],
@@ -472,17 +456,15 @@ def facts(calc, rfcalc):
          lambda s: [constant(calc("FT2M", 1))]),
         (man, r"Screen 5: mm = inches × " + NUMBER, "millimetres in an inch",
          lambda s: [constant(calc("INCH2MM", 1))]),
-        (man, r"its table of " + NUMBER + r" gauges; any other gauge, "
-         + NUMBER, "the gauges in the table, and one that it lacks",
+        (man, NUMBER + r" gauges;…" + NUMBER, "the gauges in the table, and one that it lacks",
          lambda s: [str(len(table)),
                     s[1] if calc("AWG2MM", float(s[1])) == 0 else "none"]),
-        (man, r"within about ±" + NUMBER + r" % of the gauge's",
+        (man, r"±" + NUMBER + r" %",
          "the table's worst departure from the definition",
          lambda s: [rounded(worst, s[0])]),
-        (man, r"AWG " + NUMBER + r" is " + NUMBER + r" mm there\s+and "
-         + NUMBER + r" mm here \(([-+]?[0-9.]+) %\), AWG " + NUMBER + r" is "
-         + NUMBER + r" mm there and " + NUMBER + r" mm here\s+\(([-+]?[0-9.]+)"
-         r" %\)", "two gauges, by the definition and in the table",
+        (man, r"AWG " + NUMBER + r"…" + NUMBER + r" mm…" + NUMBER +
+         r" mm…\(([-+]?[0-9.]+) %\)…AWG " + NUMBER + r"…" + NUMBER +
+         r" mm…" + NUMBER + r" mm…\(([-+]?[0-9.]+) %\)", "two gauges, by the definition and in the table",
          lambda s: [s[0], rounded(definition(int(s[0])), s[1]),
                     shown(rfcalc(["6", s[0]]), "mm"),
                     signed(off(int(s[0])), s[3]) if int(s[0]) in table
@@ -491,11 +473,11 @@ def facts(calc, rfcalc):
                     shown(rfcalc(["6", s[4]]), "mm"),
                     signed(off(int(s[4])), s[7]) if int(s[4]) in table
                     else "absent"]),
-        (man, r"The table lacks the gauges ([0-9, and]+), and those\s+below "
-         + NUMBER + r" and above " + NUMBER,
+        (man, r"gauges…([0-9]+(?:, [0-9]+)*,? and [0-9]+)…below " + NUMBER +
+         r"…above " + NUMBER,
          "the gauges that the table lacks, and its range",
          lambda s: [listed(gaps), str(low), str(high)]),
-        (man, r"for the gauges from " + NUMBER + r" to " + NUMBER,
+        (man, r"gauges…" + NUMBER + r" to " + NUMBER,
          "the range of the gauge table", lambda s: [str(low), str(high)]),
         (man, r"P = " + NUMBER + r" × 10\^\(L / " + NUMBER + r"\)",
          "the watts of 0 dBm, and the dB of a factor of 10",
@@ -505,18 +487,19 @@ def facts(calc, rfcalc):
          lambda s: [constant(calc("Usk50", 1) ** 2)]),
         (man, r"Um = Usk × sqrt\(" + NUMBER + r"\)", "the peak factor",
          lambda s: [constant(calc("Um", 1) ** 2)]),
-        (man, r"says: " + NUMBER + r" for the speed of light \(" + NUMBER +
-         r" % high\) and " + NUMBER + r" for the ladder line\s+\(spacings " +
-         NUMBER + r" % to " + NUMBER + r" % short\); the gauge table is "
-         r"within about ±" + NUMBER + " %", "the constants' departures",
+        (man, NUMBER + r"…\(" + NUMBER + r" %…\)…" + NUMBER + r"…\(…" +
+         NUMBER + r" % to " + NUMBER + r" %…\)…±" + NUMBER + " %", "the constants' departures",
          lambda s: [constant(light),
                     rounded((light / SPEED_OF_LIGHT - 1) * 100, s[1]),
                     constant(ladder), rounded(min(shorts), s[3]),
                     rounded(max(shorts), s[4]), rounded(worst, s[5])]),
-        (readme, r"from a table of " + NUMBER + r" gauges \(" + NUMBER +
-         r" to " + NUMBER + r"\)", "the gauge table",
+        (readme, NUMBER + r" gauges \(" + NUMBER + r" to " + NUMBER + r"\)", "the gauge table",
          lambda s: [str(len(table)), str(low), str(high)]),
     ]
+
+
+def regex(pattern):
+    return pattern.replace(" ", SPACE).replace("…", WORDS)
 
 
 def page_text(path):
@@ -536,7 +519,7 @@ def check(calc, rfcalc, source, texts=None):
         problems, compared = [], 0
         for page, pattern, what, expect in facts(calc, rfcalc):
             text = texts.get(page) or page_text(os.path.join(source, page))
-            found = list(re.finditer(pattern.replace(" ", SPACE), text))
+            found = list(re.finditer(regex(pattern), text))
             if not found:
                 problems.append(f"{page} no longer states {what} as "
                                 f"tests/page_numbers_test.py looks for it "
@@ -568,26 +551,24 @@ def mutants(calc, rfcalc, source):
     missed, tried = [], 0
     for page, pattern, what, expect in facts(calc, rfcalc):
         text = page_text(os.path.join(source, page))
-        match = re.search(pattern.replace(" ", SPACE), text)
-        if not match:
-            continue
-        said = list(match.groups())
-        wanted = expect(said)
-        for group, stated in enumerate(said, 1):
-            if wanted[group - 1] is said[group - 1]:
-                continue
-            if ", " in stated:
-                changed = stated.split(", ", 1)[1]
-            elif not stated[-1].isdigit():
-                changed = "nan" if stated != "nan" else "inf"
-            else:
-                changed = stated[:-1] + str((int(stated[-1]) + 1) % 10)
-            mutated = text[:match.start(group)] + changed + \
-                text[match.end(group):]
-            tried += 1
-            problems, _ = check(calc, rfcalc, source, {page: mutated})
-            if not problems:
-                missed.append(f"{page}: {what}: {stated} as {changed}")
+        for match in re.finditer(regex(pattern), text):
+            said = list(match.groups())
+            wanted = expect(said)
+            for group, stated in enumerate(said, 1):
+                if wanted[group - 1] is said[group - 1]:
+                    continue
+                if ", " in stated:
+                    changed = stated.split(", ", 1)[1]
+                elif not stated[-1].isdigit():
+                    changed = "nan" if stated != "nan" else "inf"
+                else:
+                    changed = stated[:-1] + str((int(stated[-1]) + 1) % 10)
+                mutated = text[:match.start(group)] + changed + \
+                    text[match.end(group):]
+                tried += 1
+                problems, _ = check(calc, rfcalc, source, {page: mutated})
+                if not problems:
+                    missed.append(f"{page}: {what}: {stated} as {changed}")
     return missed, tried
 
 

@@ -10,7 +10,8 @@ prints: with build/libcxx, which it configures and builds first where
 clang and libc++ are installed.
 
 Nothing is derived: each build it records with is brought up to date
-first. A recording that it could not make is named, on every run, and it
+first, whole, so that every program that the suite runs (calc_eval among
+them) is the one that printed the recordings. A recording that it could not make is named, on every run, and it
 then exits with status 1, having recorded the rest.
 
 Read `git diff tests/` before committing: a recording takes whatever rfcalc
@@ -54,9 +55,9 @@ def emulator(build):
     return found.group(1).split(";") if found and found.group(1) else []
 
 
-def brought_up_to_date(build, *targets):
-    """Builds `targets` of `build`; what failed, or None."""
-    done = subprocess.run(["cmake", "--build", build, "--target", *targets],
+def brought_up_to_date(build):
+    """Builds all of `build`; what failed, or None."""
+    done = subprocess.run(["cmake", "--build", build],
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           text=True)
     if done.returncode != 0:
@@ -116,7 +117,7 @@ def libcxx_build():
                           " libcxx" + (f": missing {', '.join(missing)}; "
                                        "tools/install-deps brings them"
                                        if missing else "") + ")")
-    failed = brought_up_to_date(build, "rfcalc")
+    failed = brought_up_to_date(build)
     if failed:
         return None, f"build/libcxx does not build: {failed[0]}"
     return build, None
@@ -133,7 +134,7 @@ def main(argv):
               "configure and build it first (cmake --preset default && "
               "cmake --build --preset default)", file=sys.stderr)
         return 1
-    failed = brought_up_to_date(build, "rfcalc", "rfcalc_tests")
+    failed = brought_up_to_date(build)
     if failed:
         print(f"record_sessions.py: {build} does not build: {failed[0]}",
               file=sys.stderr)

@@ -1,0 +1,148 @@
+# How every test is registered. When a test runs is stated once, where it is
+# registered, in words of two closed sets:
+#
+#   NEEDS TOOL...    the tools that it runs, each one that cmake/tools.cmake
+#                    finds (RFCALC_TOOLS); in its command, the word stands
+#                    for the tool's path
+#   NOT_IN KIND...   the kinds of build that it cannot run in
+#   ONLY_IN KIND...  the kinds of build that it needs, every one of them
+#
+# The kinds are those of RFCALC_KINDS, below. Any other word stops the
+# configure, in every build, so that a misspelled condition cannot leave a
+# test out unseen. A test whose tool is missing is left out, and the
+# configure names the tool with the tests that it leaves out; a strict build
+# stops there instead (cmake/tools.cmake).
+include_guard(GLOBAL)
+include(CheckCXXSourceCompiles)
+
+# The one time limit of every test, in seconds. It catches a hang and is no
+# claim about speed: the slowest test, under wine or qemu, takes some
+# fifteen seconds on an idle machine, and a machine busy with other work
+# slows it down several times over.
+set(RFCALC_HANG_LIMIT 600)
+
+# The kinds of build, each with what makes a build one of that kind.
+set(RFCALC_KINDS cross windows libcxx sanitize plain strict package deb tgz
+  zip arm32)
+function(rfcalc_is_kind var kind)
+  if(kind STREQUAL "cross")
+    # built for another system, its programs run under an emulator
+    set(is ${CMAKE_CROSSCOMPILING})
+  elseif(kind STREQUAL "windows")
+    set(is ${WIN32})
+  elseif(kind STREQUAL "libcxx")
+    check_cxx_source_compiles([[
+#include <ciso646>
+#ifndef _LIBCPP_VERSION
+#error libstdc++
+#endif
+int main() {}
+]] RFCALC_LIBCXX)
+    set(is ${RFCALC_LIBCXX})
+  elseif(kind STREQUAL "sanitize")
+    # under AddressSanitizer
+    string(REGEX MATCH "-fsanitize=[^ ]*address" is "${CMAKE_CXX_FLAGS}")
+  elseif(kind STREQUAL "plain")
+    # configured without a preset, so without compile commands
+    set(is OFF)
+    if(NOT RFCALC_PRESET)
+      set(is ON)
+    endif()
+  elseif(kind STREQUAL "strict")
+    set(is ${RFCALC_STRICT})
+  elseif(kind STREQUAL "package")
+    set(is ${RFCALC_PACKAGE})
+  elseif(kind MATCHES "^(deb|tgz|zip)$")
+    set(is OFF)
+    if(RFCALC_PACKAGE AND RFCALC_PACKAGE_KIND STREQUAL kind)
+      set(is ON)
+    endif()
+  elseif(kind STREQUAL "arm32")
+    # for 32-bit ARM
+    string(REGEX MATCH "^arm" is "${RFCALC_TARGET}")
+  endif()
+  if(is)
+    set(${var} ON PARENT_SCOPE)
+  else()
+    set(${var} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Into VAR, whether the test NAME runs in this build, given the words of its
+# conditions (NEEDS, NOT_IN, ONLY_IN), and into VAR_TOOLS the paths of the
+# tools that it needs, in their order.
+function(rfcalc_runs_here var name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "NEEDS;NOT_IN;ONLY_IN")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "the test ${name}: '${arg_UNPARSED_ARGUMENTS}' is no "
+      "condition; the conditions are NEEDS, NOT_IN and ONLY_IN")
+  endif()
+  foreach(kind IN LISTS arg_NOT_IN arg_ONLY_IN)
+    if(NOT kind IN_LIST RFCALC_KINDS)
+      list(JOIN RFCALC_KINDS ", " kinds)
+      message(FATAL_ERROR "the test ${name}: no kind of build is called "
+        "'${kind}'; the kinds are ${kinds} (tests/register.cmake)")
+    endif()
+  endforeach()
+  foreach(tool IN LISTS arg_NEEDS)
+    if(NOT tool IN_LIST RFCALC_TOOLS)
+      list(JOIN RFCALC_TOOLS ", " tools)
+      message(FATAL_ERROR "the test ${name}: no tool is called '${tool}'; "
+        "the tools are ${tools} (cmake/tools.cmake)")
+    endif()
+  endforeach()
+  set(${var} OFF PARENT_SCOPE)
+  foreach(kind IN LISTS arg_NOT_IN)
+    rfcalc_is_kind(is ${kind})
+    if(is)
+      return()
+    endif()
+  endforeach()
+  foreach(kind IN LISTS arg_ONLY_IN)
+    rfcalc_is_kind(is ${kind})
+    if(NOT is)
+      return()
+    endif()
+  endforeach()
+  set(found ON)
+  set(paths "")
+  foreach(tool IN LISTS arg_NEEDS)
+    rfcalc_tool(path ${tool} ${name})
+    if(NOT path)
+      set(found OFF)
+    endif()
+    list(APPEND paths "${path}")
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
+  set(${var}_TOOLS "${paths}" PARENT_SCOPE)
+endfunction()
+
+# Adds the test NAME with LABELS, its conditions and the command that
+# follows COMMAND, where it runs in this build, with the one time limit;
+# TIMEOUT SECONDS adds to it for a test that runs long by design. Into VAR,
+# whether it was added. Every test of the build is added here.
+function(rfcalc_add_test var name labels)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "TIMEOUT"
+    "NEEDS;NOT_IN;ONLY_IN;COMMAND")
+  rfcalc_runs_here(here ${name} NEEDS ${arg_NEEDS} NOT_IN ${arg_NOT_IN}
+    ONLY_IN ${arg_ONLY_IN})
+  set(${var} ${here} PARENT_SCOPE)
+  if(NOT here)
+    return()
+  endif()
+  set(command "")
+  foreach(word IN LISTS arg_COMMAND)
+    list(FIND arg_NEEDS "${word}" tool)
+    if(tool GREATER -1)
+      list(GET here_TOOLS ${tool} word)
+    endif()
+    list(APPEND command "${word}")
+  endforeach()
+  set(limit ${RFCALC_HANG_LIMIT})
+  if(arg_TIMEOUT)
+    math(EXPR limit "${limit} + ${arg_TIMEOUT}")
+  endif()
+  add_test(NAME ${name} COMMAND ${command})
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${labels}" TIMEOUT ${limit} ENVIRONMENT LC_ALL=C)
+endfunction()
