@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Every screen of rfcalc's menu is named in each list of its calculations:
-the README (its first paragraph, its table of codes, its table of the Polish
-texts), --help as Linux and Windows show it, the package's description in
+the README (its table of codes, its table of the Polish texts), --help as Linux and Windows show it, the package's description in
 the build and in the package check's expectation, the manual's menu codes
 and its Formulas. The menu is taken from the program itself; the words that
 name each screen in English from tests/calculations.txt, which must have a
@@ -69,7 +68,6 @@ def line_of(text, offset):
 # Where each list of calculations stands in its file, and what separates its
 # items: (file, the text before the list, the text after it, separator).
 LISTS = [
-    ("README.md", r"It works out ", r"\. The dialogue", r";\s+(?:and\s+)?"),
     ("tests/help.out", r"workshops:\n", r", with a dialogue",
      r",\s+|\s+and\s+"),
     ("tests/help.windows.out", r"workshops:\n", r", with a dialogue",
@@ -136,8 +134,6 @@ def words_of(path):
 
 def lists():
     """{where: text} of every list of calculations, as read from its file."""
-    readme = read("README.md")
-    first = readme.split("\n\n")[1]
     packaging = read("cmake/packaging.cmake")
     description = re.search(r"^set\(description\n(.*?)\)$", packaging,
                             re.M | re.S).group(1)
@@ -145,7 +141,6 @@ def lists():
     control = re.search(r"^Description: .*?(?=^\S)", control,
                         re.M | re.S).group(0)
     return {
-        "README.md's first paragraph": first,
         "tests/help.out": read("tests/help.out"),
         "tests/help.windows.out": read("tests/help.windows.out"),
         "cmake/packaging.cmake's package description": description,

@@ -18,7 +18,7 @@ options, as a cross-build's CMAKE_CROSSCOMPILING_EMULATOR), from a folder of
 this run's that holds an rfcalc which starts it so.
 The second form runs every page of the project that shows an rfcalc command
 line ("$ " and "rfcalc"): every file that git tracks there (where it is no
-git work tree, every file but those of build trees, tests/source_tree.py),
+git work tree, the project's own files, tests/source_tree.py),
 but the fixtures under tests/fixtures, which are wrong on purpose.
 """
 import difflib
@@ -119,7 +119,10 @@ def git(*arguments):
 
 def project_pages(source):
     """The files of the project at `source` that show an rfcalc command."""
-    tracked = git("-C", source, "ls-files", "-z")
+    # git lists the files only where the source is its own work tree, not
+    # a source tarball unpacked in a packager's repository.
+    own = os.path.exists(os.path.join(source, ".git"))
+    tracked = git("-C", source, "ls-files", "-z") if own else None
     if tracked is not None:
         files = tracked.split("\0")
     else:
@@ -160,8 +163,9 @@ def run(rfcalc_dir, pages):
         pages = project_pages(source)
         # Counted again by git, apart from project_pages(), so that a page
         # that it leaves out by a slip fails here.
-        counted = git("-C", source, "grep", "-c", "-E",
-                      r"^ *\$ .*\brfcalc\b", "--", ".", ":!tests/fixtures")
+        counted = None if not os.path.exists(os.path.join(source, ".git")) \
+            else git("-C", source, "grep", "-c", "-E",
+                     r"^ *\$ .*\brfcalc\b", "--", ".", ":!tests/fixtures")
         if counted is not None:
             by_git = sum(int(line.rsplit(":", 1)[1])
                          for line in counted.split())

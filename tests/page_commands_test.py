@@ -61,6 +61,12 @@ def programs(line):
 def main(source, pages):
     files = tracked(source)
     failures = []
+    # Where git lists the files, each must be one that the tree's own list
+    # would also take (a source tarball has no git).
+    for path in sorted(files):
+        if "/" in path and path.split("/")[0] not in source_tree.FOLDERS:
+            failures.append(f"{path} is in a folder that tests/source_tree.py"
+                            " does not name: add it to FOLDERS there")
     for path, executable in sorted(files.items()):
         full = os.path.join(source, path)
         if not os.path.isfile(full):

@@ -365,6 +365,12 @@ def facts(calc, rfcalc):
          lambda s: [digits_on(s[1], s[2]), screen_is(s[1]), screen_is(s[2]),
                     digits_on(s[4], s[5]), screen_is(s[4]),
                     screen_is(s[5])]),
+                (readme, NUMBER + r" significant digits…screens " + NUMBER + r" and " +
+         NUMBER + r"…" + NUMBER + r"…screens " + NUMBER + r" to " + NUMBER,
+         "the digits of the results, as rfcalc prints them",
+         lambda s: [digits_on(s[1], s[2]), screen_is(s[1]), screen_is(s[2]),
+                    digits_on(s[4], s[5]), screen_is(s[4]),
+                    screen_is(s[5])]),
         (man, NUMBER + r' MHz…"' + PRINTED + r' m"…not ' + NUMBER + r" m", "the quarter wave, and it with a trailing zero",
          lambda s: [s[0], shown(wavelength(s[0]), "m", -1),
                     same_value(s[2], shown(wavelength(s[0]), "m", -1))]),

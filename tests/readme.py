@@ -11,8 +11,6 @@ Usage: readme.py test-command
          which builds rfcalc and starts it
        readme.py older-build-command
          the command for a CMake too old for the first command's presets
-       readme.py older-cmake-says VERSION
-         what the README says that CMake VERSION answers to the first command
        readme.py tests-of-the-build
          the command that runs the tests of the first command's build
        readme.py install | remove
@@ -97,15 +95,6 @@ def older_build_command(text):
     return the_line(text, r"\bcmake -S \. -B build/default\b.*"
                     r"build/default/rfcalc$",
                     "commands that build and start rfcalc with no preset")
-
-
-def older_cmake_says(text, version):
-    """What CMake `version` answers to the first command, as the README
-    quotes it (CMake VERSION with `TEXT`): the parts between its ` ... `."""
-    said = the_one(re.findall(r"\bCMake " + re.escape(version) +
-                              r" with `([^`]+)`", " ".join(text.split())),
-                   f"answers of CMake {version} to the first command")
-    return said.split(" ... ")
 
 
 def tests_of_the_build(text):
@@ -208,8 +197,6 @@ def main(argv):
             print(COMMANDS[argv[0]](text))
         elif len(argv) == 2 and argv[0] == "package":
             print(package(text, argv[1]))
-        elif len(argv) == 2 and argv[0] == "older-cmake-says":
-            print("\n".join(older_cmake_says(text, argv[1])))
         else:
             print(__doc__, file=sys.stderr)
             return 2

@@ -25,8 +25,7 @@ def main():
     # an error)
     cases = [
         ("as it is", text, TEST),
-        ("a block more above", text.replace("## Build and run\n",
-         "## Build and run\n\n```sh\necho hello\n```\n", 1), TEST),
+        ("a block more above", "```sh\necho hello\n```\n\n" + text, TEST),
         ("the first command after the second", text.replace(
             f"```sh\n{FIRST}\n```", "").replace(
             f"```sh\n{TEST}\n```", f"```sh\n{TEST}\n```\n\n```sh\n{FIRST}\n```"),

@@ -1,10 +1,15 @@
 """The files of the source tree where git cannot list them (a source tarball,
-or no git installed): every file but those of .git and of build trees,
-wherever a build is made inside the source and whatever its name (build/,
-_build, an IDE's cmake-build-debug): a folder that holds CMakeCache.txt, as
-every CMake build folder does, or that holds build folders, as build/ does
-for the presets."""
+or no git installed): the files at its top and those of the project's own
+folders, FOLDERS, and nothing else, so that what a packager or a build puts
+beside them (a staging folder such as debian/rfcalc, a build folder) is
+never taken for source. A build folder made inside one of them (one that
+holds CMakeCache.txt, as every CMake build folder does) is left out too.
+In a git work tree, PageCommandsTest fails on a tracked file outside
+FOLDERS, so that a new folder cannot be forgotten here."""
 import os
+
+FOLDERS = (".ci", "bench", "calc", "cmake", "console", "doc", "tests",
+           "tools")
 
 
 def is_build_tree(folder):
@@ -13,11 +18,12 @@ def is_build_tree(folder):
 
 def files(source):
     """The paths, relative to `source`, of the files of the source."""
-    found = []
-    for root, dirs, names in os.walk(source):
-        dirs[:] = sorted(d for d in dirs if d != ".git" and not (
-            root == source and d == "build") and not is_build_tree(
-                os.path.join(root, d)))
-        found += [os.path.relpath(os.path.join(root, name), source)
-                  for name in names]
+    found = sorted(name for name in os.listdir(source)
+                   if os.path.isfile(os.path.join(source, name)))
+    for folder in FOLDERS:
+        for root, dirs, names in os.walk(os.path.join(source, folder)):
+            dirs[:] = sorted(d for d in dirs
+                             if not is_build_tree(os.path.join(root, d)))
+            found += [os.path.relpath(os.path.join(root, name), source)
+                      for name in names]
     return found
