@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every screen of rfcalc's menu is named in each list of its calculations:
-the README (its table of codes, its table of the Polish texts), --help as Linux and Windows show it, the package's description in
-the build and in the package check's expectation, the manual's menu codes
+the README (its table of codes, its table of the Polish texts), --help as
+Linux and Windows show it, the package's description in the build and in
+the package check's expectation, the manual's menu codes
 and its Formulas. The menu is taken from the program itself; the words that
 name each screen in English from tests/calculations.txt, which must have a
 line for every screen of the menu and for no other.

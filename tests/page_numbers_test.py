@@ -359,23 +359,22 @@ def facts(calc, rfcalc):
          lambda s: [resistance]),
         # What the manual's prose says that rfcalc prints, asked of rfcalc
         # for the input that it names.
-        (man, NUMBER + r" significant digits…screens " + NUMBER + r" and " +
-         NUMBER + r"…" + NUMBER + r"…screens " + NUMBER + r" to " + NUMBER,
-         "the digits of the results, as rfcalc prints them",
-         lambda s: [digits_on(s[1], s[2]), screen_is(s[1]), screen_is(s[2]),
-                    digits_on(s[4], s[5]), screen_is(s[4]),
-                    screen_is(s[5])]),
-                (readme, NUMBER + r" significant digits…screens " + NUMBER + r" and " +
-         NUMBER + r"…" + NUMBER + r"…screens " + NUMBER + r" to " + NUMBER,
-         "the digits of the results, as rfcalc prints them",
-         lambda s: [digits_on(s[1], s[2]), screen_is(s[1]), screen_is(s[2]),
-                    digits_on(s[4], s[5]), screen_is(s[4]),
-                    screen_is(s[5])]),
-        (man, NUMBER + r' MHz…"' + PRINTED + r' m"…not ' + NUMBER + r" m", "the quarter wave, and it with a trailing zero",
+        # (the README says it too)
+        *[(page, NUMBER + r" significant digits…screens " + NUMBER +
+           r" and " + NUMBER + r"…" + NUMBER + r"…screens " + NUMBER +
+           r" to " + NUMBER,
+           "the digits of the results, as rfcalc prints them",
+           lambda s: [digits_on(s[1], s[2]), screen_is(s[1]),
+                      screen_is(s[2]), digits_on(s[4], s[5]),
+                      screen_is(s[4]), screen_is(s[5])])
+          for page in (man, readme)],
+        (man, NUMBER + r' MHz…"' + PRINTED + r' m"…not ' + NUMBER + r" m",
+         "the quarter wave, and it with a trailing zero",
          lambda s: [s[0], shown(wavelength(s[0]), "m", -1),
                     same_value(s[2], shown(wavelength(s[0]), "m", -1))]),
         (man, NUMBER + r" MHz…" + PRINTED + r" m \(" + NUMBER + r" m\)…" +
-         NUMBER + r" dBm…" + PRINTED + r"W \(" + NUMBER + r" kW\)", "a wavelength and a power in exponent form",
+         NUMBER + r" dBm…" + PRINTED + r"W \(" + NUMBER + r" kW\)",
+         "a wavelength and a power in exponent form",
          lambda s: [s[0], shown(wavelength(s[0]), "m"),
                     plain(shown(wavelength(s[0]), "m")), s[3],
                     shown(rfcalc(["7", s[3]]), "W"),
@@ -413,7 +412,8 @@ def facts(calc, rfcalc):
         (man, r"frequency of " + NUMBER + r"…" + PRINTED + " m",
          "the wavelength of a frequency of 0",
          lambda s: [s[0], shown(wavelength(s[0]), "m")]),
-        (man, r"factor of " + NUMBER + r"…" + PRINTED + " m", "the wavelength with a shortening factor of 0",
+        (man, r"factor of " + NUMBER + r"…" + PRINTED + " m",
+         "the wavelength with a shortening factor of 0",
          lambda s: [s[0], shown(wavelength("7.1", s[0]), "m")]),
         (man, NUMBER + r" MHz…factor " + NUMBER + r"…(Lambda\S*) line, " +
          PRINTED + " m", "a dipole's length",
@@ -432,7 +432,8 @@ def facts(calc, rfcalc):
          "the speed of light, and how much it is rounded up",
          lambda s: [constant(light),
                     rounded((light / SPEED_OF_LIGHT - 1) * 100, s[1])]),
-        (man, NUMBER + r" MHz…" + NUMBER + r" m…c / F…" + NUMBER + " m", "a wavelength, as rfcalc "
+        (man, NUMBER + r" MHz…" + NUMBER + r" m…c / F…" + NUMBER + " m",
+         "a wavelength, as rfcalc "
          "prints it and exact",
          lambda s: [s[0], shown(wavelength(s[0]), "m"),
                     rounded(SPEED_OF_LIGHT / float(s[0]), s[2])]),
@@ -442,7 +443,8 @@ def facts(calc, rfcalc):
          "the ladder-line constant", lambda s: [constant(ladder)]),
         (man, NUMBER + r" mm…" + NUMBER + r" ohms…" + NUMBER + r" mm…276…"
          r"\(η0 / π\) × ln 10 = 276\.1\)…[0-9.]+ mm…" + NUMBER + r"…" +
-         NUMBER + r" mm, " + NUMBER + " %", "a ladder line's exact spacing, the ladder-line "
+         NUMBER + r" mm, " + NUMBER + " %",
+         "a ladder line's exact spacing, the ladder-line "
          "constant, the spacing as rfcalc prints it, and how short",
          lambda s: [rounded(exact(float(s[1]), float(s[2])), s[0]), s[1],
                     s[2], constant(ladder),
@@ -462,7 +464,8 @@ def facts(calc, rfcalc):
          lambda s: [constant(calc("FT2M", 1))]),
         (man, r"Screen 5: mm = inches × " + NUMBER, "millimetres in an inch",
          lambda s: [constant(calc("INCH2MM", 1))]),
-        (man, NUMBER + r" gauges;…" + NUMBER, "the gauges in the table, and one that it lacks",
+        (man, NUMBER + r" gauges;…" + NUMBER,
+         "the gauges in the table, and one that it lacks",
          lambda s: [str(len(table)),
                     s[1] if calc("AWG2MM", float(s[1])) == 0 else "none"]),
         (man, r"±" + NUMBER + r" %",
@@ -470,7 +473,8 @@ def facts(calc, rfcalc):
          lambda s: [rounded(worst, s[0])]),
         (man, r"AWG " + NUMBER + r"…" + NUMBER + r" mm…" + NUMBER +
          r" mm…\(([-+]?[0-9.]+) %\)…AWG " + NUMBER + r"…" + NUMBER +
-         r" mm…" + NUMBER + r" mm…\(([-+]?[0-9.]+) %\)", "two gauges, by the definition and in the table",
+         r" mm…" + NUMBER + r" mm…\(([-+]?[0-9.]+) %\)",
+         "two gauges, by the definition and in the table",
          lambda s: [s[0], rounded(definition(int(s[0])), s[1]),
                     shown(rfcalc(["6", s[0]]), "mm"),
                     signed(off(int(s[0])), s[3]) if int(s[0]) in table
@@ -494,12 +498,14 @@ def facts(calc, rfcalc):
         (man, r"Um = Usk × sqrt\(" + NUMBER + r"\)", "the peak factor",
          lambda s: [constant(calc("Um", 1) ** 2)]),
         (man, NUMBER + r"…\(" + NUMBER + r" %…\)…" + NUMBER + r"…\(…" +
-         NUMBER + r" % to " + NUMBER + r" %…\)…±" + NUMBER + " %", "the constants' departures",
+         NUMBER + r" % to " + NUMBER + r" %…\)…±" + NUMBER + " %",
+         "the constants' departures",
          lambda s: [constant(light),
                     rounded((light / SPEED_OF_LIGHT - 1) * 100, s[1]),
                     constant(ladder), rounded(min(shorts), s[3]),
                     rounded(max(shorts), s[4]), rounded(worst, s[5])]),
-        (readme, NUMBER + r" gauges \(" + NUMBER + r" to " + NUMBER + r"\)", "the gauge table",
+        (readme, NUMBER + r" gauges \(" + NUMBER + r" to " + NUMBER + r"\)",
+         "the gauge table",
          lambda s: [str(len(table)), str(low), str(high)]),
     ]
 

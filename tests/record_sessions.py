@@ -11,8 +11,9 @@ clang and libc++ are installed.
 
 Nothing is derived: each build it records with is brought up to date
 first, whole, so that every program that the suite runs (calc_eval among
-them) is the one that printed the recordings. A recording that it could not make is named, on every run, and it
-then exits with status 1, having recorded the rest.
+them) is the one that printed the recordings. A recording that it could
+not make is named, on every run, and it then exits with status 1, having
+recorded the rest.
 
 Read `git diff tests/` before committing: a recording takes whatever rfcalc
 prints now, faults included.
