@@ -2,8 +2,8 @@
 # registered, in words of two closed sets:
 #
 #   NEEDS TOOL...    the tools that it runs, each one that cmake/tools.cmake
-#                    finds (RFCALC_TOOLS); in its command, the word stands
-#                    for the tool's path
+#                    finds (RFCALC_TOOLS); as its command's program, the
+#                    word stands for the tool's path
 #   NOT_IN KIND...   the kinds of build that it cannot run in
 #   ONLY_IN KIND...  the kinds of build that it needs, every one of them
 #
@@ -119,30 +119,32 @@ endfunction()
 
 # Adds the test NAME with LABELS, its conditions and the command that
 # follows COMMAND, where it runs in this build, with the one time limit;
-# TIMEOUT SECONDS adds to it for a test that runs long by design. Into VAR,
-# whether it was added. Every test of the build is added here.
+# TIMEOUT SECONDS adds to it for a test that runs long by design. The
+# command's program may be the word of a tool that it NEEDS, which stands
+# for the tool's path; THROUGH gives the words that run the command (a
+# shell and a script). Into VAR, whether the test was added. Every test of
+# the build is added here.
 function(rfcalc_add_test var name labels)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "TIMEOUT"
-    "NEEDS;NOT_IN;ONLY_IN;COMMAND")
+    "NEEDS;NOT_IN;ONLY_IN;THROUGH;COMMAND")
   rfcalc_runs_here(here ${name} NEEDS ${arg_NEEDS} NOT_IN ${arg_NOT_IN}
     ONLY_IN ${arg_ONLY_IN})
   set(${var} ${here} PARENT_SCOPE)
   if(NOT here)
     return()
   endif()
-  set(command "")
-  foreach(word IN LISTS arg_COMMAND)
-    list(FIND arg_NEEDS "${word}" tool)
-    if(tool GREATER -1)
-      list(GET here_TOOLS ${tool} word)
-    endif()
-    list(APPEND command "${word}")
-  endforeach()
+  list(GET arg_COMMAND 0 program)
+  list(FIND arg_NEEDS "${program}" tool)
+  if(tool GREATER -1)
+    list(GET here_TOOLS ${tool} program)
+    list(REMOVE_AT arg_COMMAND 0)
+    list(INSERT arg_COMMAND 0 "${program}")
+  endif()
   set(limit ${RFCALC_HANG_LIMIT})
   if(arg_TIMEOUT)
     math(EXPR limit "${limit} + ${arg_TIMEOUT}")
   endif()
-  add_test(NAME ${name} COMMAND ${command})
+  add_test(NAME ${name} COMMAND ${arg_THROUGH} ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES
     LABELS "${labels}" TIMEOUT ${limit} ENVIRONMENT LC_ALL=C)
 endfunction()
