@@ -9,7 +9,8 @@
 if(PROBE STREQUAL "tool")
   set(RFCALC_STRICT ON)
   include(${CMAKE_CURRENT_LIST_DIR}/../cmake/tools.cmake)
-  rfcalc_find_tool(RFCALC_NO_SUCH_TOOL rfcalc-no-such-tool "this probe")
+  # As a test that needs the tool looks for it.
+  rfcalc_tool(path rfcalc-no-such-tool "this probe")
   return()
 endif()
 # And so does a test's condition that is no word of tests/register.cmake,
