@@ -119,10 +119,8 @@ def git(*arguments):
 
 def project_pages(source):
     """The files of the project at `source` that show an rfcalc command."""
-    # git lists the files only where the source is its own work tree, not
-    # a source tarball unpacked in a packager's repository.
-    own = os.path.exists(os.path.join(source, ".git"))
-    tracked = git("-C", source, "ls-files", "-z") if own else None
+    tracked = git("-C", source, "ls-files", "-z") \
+        if source_tree.is_work_tree(source) else None
     if tracked is not None:
         files = tracked.split("\0")
     else:
@@ -163,9 +161,9 @@ def run(rfcalc_dir, pages):
         pages = project_pages(source)
         # Counted again by git, apart from project_pages(), so that a page
         # that it leaves out by a slip fails here.
-        counted = None if not os.path.exists(os.path.join(source, ".git")) \
-            else git("-C", source, "grep", "-c", "-E",
-                     r"^ *\$ .*\brfcalc\b", "--", ".", ":!tests/fixtures")
+        counted = git("-C", source, "grep", "-c", "-E",
+                      r"^ *\$ .*\brfcalc\b", "--", ".", ":!tests/fixtures") \
+            if source_tree.is_work_tree(source) else None
         if counted is not None:
             by_git = sum(int(line.rsplit(":", 1)[1])
                          for line in counted.split())

@@ -52,19 +52,11 @@ if(NOT TARGET GTest::gtest)
   set(gtest GTest::GTest)
 endif()
 target_link_libraries(rfcalc_tests PRIVATE rfcalc_console ${gtest} rfcalc_warnings)
-# Under an emulator strace would see the emulator's system calls and its
-# threads, not the program's alone: the strace cases run in native builds.
-rfcalc_runs_here(rfcalc_strace rfcalc_tests.strace NEEDS strace NOT_IN cross)
-set(RFCALC_STRACE "")
-if(rfcalc_strace)
-  set(RFCALC_STRACE ${rfcalc_strace_TOOLS})
-endif()
 target_compile_definitions(rfcalc_tests PRIVATE
   RFCALC_BINARY="$<TARGET_FILE:rfcalc>"
   RFCALC_TESTS_BINARY="$<TARGET_FILE:rfcalc_tests>"
   RFCALC_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions"
   RFCALC_TESTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-  RFCALC_STRACE="${RFCALC_STRACE}"
   $<$<BOOL:${RFCALC_STRICT}>:RFCALC_STRICT>)
 add_dependencies(rfcalc_tests rfcalc)
 # How the suite runs this build's rfcalc, its emulator first where it has
@@ -80,8 +72,10 @@ target_include_directories(rfcalc_tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 # case, found in rfcalc_tests once it is built. CMake before 3.22 cannot
 # select the cases that it finds, so there the cases of the group run
 # together as one test, rfcalc_tests.NAME.
+# Into rfcalc_gtests_TOOLS, the paths of the tools that it needs.
 function(rfcalc_add_gtests name filter label)
   rfcalc_runs_here(here rfcalc_tests.${name} ${ARGN})
+  set(rfcalc_gtests_TOOLS "${here_TOOLS}" PARENT_SCOPE)
   if(NOT here)
     return()
   endif()
@@ -103,9 +97,14 @@ rfcalc_add_gtests(slow
 # allows.
 rfcalc_add_gtests(memory "HostileInputTest.EndlessWordLeavesMemoryFlat" slow
   NOT_IN sanitize cross)
-# strace fails the program's writes, one run per write.
+# strace fails the program's writes, one run per write, as the suite finds
+# it in RFCALC_STRACE (empty where the cases are not registered). Under an
+# emulator strace would see the emulator's system calls and its threads,
+# not the program's alone: the strace cases run in native builds.
 rfcalc_add_gtests(strace "SystemFailureTest.*" strace NEEDS strace
   NOT_IN cross)
+target_compile_definitions(rfcalc_tests PRIVATE
+  RFCALC_STRACE="${rfcalc_gtests_TOOLS}")
 rfcalc_add_test(added StrictBuild.SkipFails build ONLY_IN strict
   COMMAND rfcalc_tests --gtest_filter=StrictBuildTest.SkipFails)
 if(added)

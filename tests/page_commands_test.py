@@ -27,7 +27,7 @@ SHELL_BLOCK = re.compile(r"^ *```(?:sh|console)\n(.*?)^ *```$", re.M | re.S)
 def tracked(source):
     """{path: executable} of the files of the source: git's modes where it
     is a git work tree, else the files' own (a source tarball keeps them)."""
-    if os.path.isdir(os.path.join(source, ".git")):
+    if source_tree.is_work_tree(source):
         try:
             listed = subprocess.run(["git", "-C", source, "ls-files", "-s"],
                                     check=True, stdout=subprocess.PIPE,

@@ -12,6 +12,12 @@ FOLDERS = (".ci", "bench", "calc", "cmake", "console", "doc", "tests",
            "tools")
 
 
+def is_work_tree(source):
+    """Whether `source` is a git work tree of its own, whose files git can
+    list; not a source tarball, even one unpacked in another repository."""
+    return os.path.exists(os.path.join(source, ".git"))
+
+
 def is_build_tree(folder):
     return os.path.isfile(os.path.join(folder, "CMakeCache.txt"))
 
