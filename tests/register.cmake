@@ -148,3 +148,35 @@ function(rfcalc_add_test var name labels)
   set_tests_properties(${name} PROPERTIES
     LABELS "${labels}" TIMEOUT ${limit} ENVIRONMENT LC_ALL=C)
 endfunction()
+
+# Adds the check NAME with LABELS and its conditions, as rfcalc_add_test
+# does, running the command that follows COMMAND (after the words of
+# THROUGH, where it has them) through tests/with_status.sh. It passes
+# only where the command ends with status 0 and its last line says what it
+# looked at, with a count that is not 0 ("passed: N ..."): a check that
+# stops before it looks fails. With REJECTS TEXT it is a check's must-reject
+# run instead, which passes only where the command fails, saying TEXT.
+# ENVIRONMENT adds to the environment that it runs in. Into rfcalc_added,
+# whether it was added.
+function(rfcalc_add_check name labels)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "REJECTS;TIMEOUT"
+    "NEEDS;NOT_IN;ONLY_IN;ENVIRONMENT;THROUGH;COMMAND")
+  rfcalc_add_test(added ${name} "${labels}" NEEDS ${arg_NEEDS}
+    NOT_IN ${arg_NOT_IN} ONLY_IN ${arg_ONLY_IN} TIMEOUT ${arg_TIMEOUT}
+    THROUGH ${RFCALC_BASH} ${PROJECT_SOURCE_DIR}/tests/with_status.sh
+            ${arg_THROUGH}
+    COMMAND ${arg_COMMAND})
+  set(rfcalc_added ${added} PARENT_SCOPE)
+  if(NOT added)
+    return()
+  endif()
+  if(arg_ENVIRONMENT)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
+  endif()
+  if(DEFINED arg_REJECTS)
+    set(said "${arg_REJECTS}.*\nexit status [1-9][0-9]*\n$")
+  else()
+    set(said "(^|\n)passed: [1-9][0-9]*[^\n]*\nexit status 0\n$")
+  endif()
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${said}")
+endfunction()
