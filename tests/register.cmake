@@ -16,9 +16,9 @@ include_guard(GLOBAL)
 include(CheckCXXSourceCompiles)
 
 # The one time limit of every test, in seconds. It catches a hang and is no
-# claim about speed: the slowest test, under wine or qemu, takes some
-# fifteen seconds on an idle machine, and a machine busy with other work
-# slows it down several times over.
+# claim about speed: the slowest test, HostileInputTest's thousands of
+# screens under Debian 13's qemu-aarch64, took 42 s in a run of tools/check,
+# and a machine busy with other work slows it down several times over.
 set(RFCALC_HANG_LIMIT 600)
 
 # The kinds of build, each with what makes a build one of that kind.
